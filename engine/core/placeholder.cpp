@@ -1,0 +1,1 @@
+int playtown_engine_placeholder = 0;

@@ -1,0 +1,1 @@
+int playtown_game_placeholder = 0;
