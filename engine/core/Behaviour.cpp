@@ -1,0 +1,106 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/platform/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Behaviour::SequenceId NextSequenceId() {
+    static Behaviour::SequenceId counter = 0;
+    return ++counter;
+}
+} // namespace
+
+Behaviour::~Behaviour() {
+    // Frames are destroyed with the vector; a sequence never outlives its owner.
+    sequences_.clear();
+}
+
+Behaviour::SequenceId Behaviour::StartSequence(Sequence sequence) {
+    if (!sequence.valid() || isDestroying() || !gameObject().activeInHierarchy()) {
+        return 0;
+    }
+    sequence.Bind(world());
+    const SequenceId id = NextSequenceId();
+    sequences_.push_back({id, std::move(sequence)});
+    // Run up to the first co_await now. The frame stays owned by the vector entry; index access
+    // because the sequence may start further sequences (reallocating the vector).
+    ++executing_;
+    {
+        std::coroutine_handle<> frame = sequences_.back().sequence.frame();
+        frame.resume();
+    }
+    --executing_;
+    Cleanup();
+    if (!sequences_.empty()) {
+        world().WatchSequences(*this);
+    }
+    return id;
+}
+
+void Behaviour::StopSequence(SequenceId id) {
+    for (auto& r : sequences_) {
+        if (r.id == id) {
+            r.stopped = true;
+        }
+    }
+    Cleanup();
+}
+
+void Behaviour::StopAllSequences() {
+    for (auto& r : sequences_) {
+        r.stopped = true;
+    }
+    Cleanup();
+}
+
+void Behaviour::Cleanup() {
+    // A sequence may stop itself (or its siblings) while it runs: its frame is only destroyed once
+    // no sequence of this behaviour is executing.
+    if (executing_ > 0) {
+        return;
+    }
+    std::erase_if(sequences_, [](const Running& r) { return r.stopped || r.sequence.done(); });
+}
+
+void Behaviour::TickSequences() {
+    // Only entries present at the start run this frame; new ones wait for the next frame.
+    const std::size_t count = sequences_.size();
+    for (std::size_t i = 0; i < count && i < sequences_.size(); ++i) {
+        if (sequences_[i].stopped || sequences_[i].sequence.done() || !sequences_[i].sequence.Ready()) {
+            continue;
+        }
+        ++executing_;
+        std::coroutine_handle<> frame = sequences_[i].sequence.frame();
+        frame.resume();
+        --executing_;
+        if (isDestroying()) {
+            break;
+        }
+    }
+    Cleanup();
+}
+
+void Behaviour::Invoke(std::string_view operation, float delay) {
+    if (!type() || !type()->FindOperation(operation)) {
+        Log::Error("Behaviour::Invoke(): " + std::string(type() ? type()->name : "unregistered type") +
+                   " has no operation \"" + std::string(operation) + "\"");
+        return;
+    }
+    world().AddTimer(*this, std::string(operation), delay);
+}
+
+void Behaviour::CancelInvoke(std::string_view operation) { world().CancelTimers(*this, operation, false); }
+void Behaviour::CancelInvoke() { world().CancelTimers(*this, {}, true); }
+bool Behaviour::IsInvoking(std::string_view operation) const { return world().HasTimer(*this, operation); }
+
+} // namespace engine
+
+int engine::Behaviour::runningSequenceCount() const {
+    return static_cast<int>(std::count_if(sequences_.begin(), sequences_.end(),
+                                          [](const Running& r) { return !r.stopped && !r.sequence.done(); }));
+}

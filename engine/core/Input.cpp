@@ -1,0 +1,106 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Input::Finger* Input::FindFinger(int id) {
+    for (auto& f : fingers_) {
+        if (f.id == id) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+void Input::BeginFrame() {
+    std::erase_if(fingers_, [](const Finger& f) { return f.ended || f.canceled; });
+    for (auto& f : fingers_) {
+        f.began = false;
+        f.moved = false;
+        f.lastPosition = f.position;
+    }
+    backDown_ = false;
+
+    // Apply queued events; a finger changes between down and up at most once per frame so that
+    // every phase is seen by the game for at least one frame.
+    while (!queue_.empty()) {
+        const InputEvent& e = queue_.front();
+        if (e.kind == InputEvent::Kind::BackKey) {
+            backDown_ = true;
+            queue_.pop_front();
+            continue;
+        }
+        Finger* f = FindFinger(e.fingerId);
+        if (e.kind == InputEvent::Kind::FingerDown) {
+            if (f) {
+                if (f->began || f->ended || f->canceled) {
+                    break; // next frame
+                }
+                // A second down without an up: treat it as a move.
+                f->position = e.position;
+                f->moved = true;
+            } else {
+                fingers_.push_back({e.fingerId, e.position, e.position, true, false, false, true, false});
+            }
+        } else if (e.kind == InputEvent::Kind::FingerMove) {
+            if (f) {
+                if (f->ended || f->canceled) {
+                    break;
+                }
+                f->position = e.position;
+                f->moved = f->position != f->lastPosition || f->moved;
+            }
+        } else { // up or cancel
+            if (f) {
+                if (f->began || f->ended || f->canceled) {
+                    if (f->began && !f->ended && !f->canceled) {
+                        break; // keep the began frame on its own
+                    }
+                    break;
+                }
+                f->position = e.position;
+                f->down = false;
+                (e.kind == InputEvent::Kind::FingerUp ? f->ended : f->canceled) = true;
+            }
+        }
+        queue_.pop_front();
+    }
+
+    touches_.clear();
+    for (const auto& f : fingers_) {
+        if (!multiTouch_ && !touches_.empty()) {
+            break;
+        }
+        Touch t;
+        t.fingerId = f.id;
+        t.position = f.position;
+        t.deltaPosition = f.position - f.lastPosition;
+        if (f.began) {
+            t.phase = TouchPhase::Began;
+        } else if (f.ended) {
+            t.phase = TouchPhase::Ended;
+        } else if (f.canceled) {
+            t.phase = TouchPhase::Canceled;
+        } else if (f.moved && t.deltaPosition != glm::vec2(0.0f)) {
+            t.phase = TouchPhase::Moved;
+        } else {
+            t.phase = TouchPhase::Stationary;
+        }
+        touches_.push_back(t);
+    }
+
+    // The pointer follows the first finger, like a mouse.
+    down_ = up_ = false;
+    if (!fingers_.empty()) {
+        const Finger& f = fingers_.front();
+        pointer_ = f.position;
+        down_ = f.began;
+        up_ = f.ended || f.canceled;
+        held_ = !up_;
+    } else {
+        held_ = false;
+    }
+}
+
+} // namespace engine

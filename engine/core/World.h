@@ -1,0 +1,189 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+struct OperationArgument_;
+
+struct WorldSettings {
+    glm::ivec2 screenSize{1920, 1080};
+    unsigned seed = 1;
+    bool headless = true;
+};
+
+// The running game: the scene tree (the active scene's top-level objects and those kept across scene
+// loads), the frame loop and lifecycle, time, input, scene switching and the world-wide services.
+// One world per process in the game; tests make as many as they like.
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Objects. A new object is active; its components' Awake/OnEnable run as they are added, except
+    // while the world is constructing (scene load, template copy), where they run at EndConstruction.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Deferred: handles read null at once, OnDisable/OnDestroy run and memory is freed at the end of
+    // the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Copy of a template object and its subtree: every reflected field is copied, and references to
+    // objects or components inside the original point to their copies in the result.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                            GameObject* parent = nullptr);
+    // Keeps a top-level object (re-parented to the top level if needed) across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    void BeginConstruction();
+    void EndConstruction();
+    bool constructing() const { return constructionDepth_ > 0; }
+
+    // Finding. Active objects only unless stated; scene objects before kept-alive ones; depth-first.
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        for (GameObject* root : Roots()) {
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* root : Roots()) {
+            for (T* t : root->GetComponentsInChildren<T>(includeInactive)) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+    // Top-level objects: the active scene's, then the kept-alive ones.
+    std::vector<GameObject*> Roots() const;
+    const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_; }
+
+    // Services.
+    template <class T> T& service() {
+        if (T* s = findService<T>()) {
+            return *s;
+        }
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        services_.push_back({std::type_index(typeid(T)), std::move(owned)});
+        return ref;
+    }
+    template <class T> T* findService() const {
+        for (const auto& s : services_) {
+            if (s.type == std::type_index(typeid(T))) {
+                return static_cast<T*>(s.service.get());
+            }
+        }
+        return nullptr;
+    }
+    template <class T> T& AddService(std::unique_ptr<T> service) {
+        T& ref = *service;
+        services_.push_back({std::type_index(typeid(T)), std::move(service)});
+        return ref;
+    }
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    SceneManager& scenes() { return scenes_; }
+    const SceneManager& scenes() const { return scenes_; }
+
+    // The enabled camera on the object tagged "MainCamera", or nullptr.
+    Camera* mainCamera() const;
+    glm::ivec2 screenSize() const { return settings_.screenSize; }
+    void setScreenSize(glm::ivec2 size) { settings_.screenSize = size; }
+    bool headless() const { return settings_.headless; }
+
+    // Every random choice of the game comes from here, so a seed repeats a run.
+    std::mt19937& random() { return random_; }
+    float RandomRange(float minInclusive, float maxInclusive);
+    int RandomRange(int minInclusive, int maxExclusive);
+
+    // One frame of `realSeconds` of real time.
+    void Step(double realSeconds);
+    // Runs the first-frame steps of new behaviours now (used by tools that build a scene and want it
+    // settled without a full frame).
+    void RunPendingStarts();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+    friend class SceneManager;
+
+    struct ServiceEntry {
+        std::type_index type;
+        std::unique_ptr<Subsystem> service;
+    };
+    struct Timer {
+        Handle<Behaviour> target;
+        std::string operation;
+        double at;
+    };
+
+    void RegisterBehaviour(Behaviour& behaviour);
+    void UnregisterBehaviour(Behaviour& behaviour);
+    void QueueStart(Behaviour& behaviour);
+    void WatchSequences(Behaviour& behaviour);
+    void AddTimer(Behaviour& target, std::string operation, float delay);
+    void CancelTimers(const Behaviour& target, std::string_view operation, bool all);
+    bool HasTimer(const Behaviour& target, std::string_view operation) const;
+    void TickTimers();
+    void TickSequences();
+    void FlushDestroyed();
+    void DestroyNow(GameObject& object);
+    void UnloadScene();
+    void AdoptRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> ReleaseFromOwner(GameObject& object);
+    GameObject* FindIn(std::string_view nameOrPath, bool includeInactive) const;
+
+    WorldSettings settings_;
+    Time time_;
+    Input input_;
+    SceneManager scenes_;
+    std::mt19937 random_;
+
+    std::vector<std::unique_ptr<GameObject>> sceneRoots_;
+    std::vector<std::unique_ptr<GameObject>> persistentRoots_;
+    std::vector<ServiceEntry> services_;
+
+    std::vector<Behaviour*> behaviours_; // update order; nulls are compacted at the end of a frame
+    bool behavioursHaveHoles_ = false;
+    std::vector<Handle<Behaviour>> pendingStart_;
+    std::vector<Handle<Behaviour>> withSequences_;
+    std::vector<Timer> timers_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> destroyComponentQueue_;
+    std::vector<GameObject*> constructed_;
+    int constructionDepth_ = 0;
+    mutable Handle<Camera> mainCamera_;
+};
+
+} // namespace engine

@@ -1,1 +1,0 @@
-int playtown_engine_placeholder = 0;
