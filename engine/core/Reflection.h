@@ -132,6 +132,13 @@ template <> struct FieldTraits<glm::vec3> {
         return detail::ReadFloats<3>(&v.x, j);
     }
 };
+template <> struct FieldTraits<glm::vec4> {
+    static constexpr bool isReference = false;
+    static nlohmann::json ToJson(const glm::vec4& v, WriteContext&) { return {v.x, v.y, v.z, v.w}; }
+    static bool FromJson(glm::vec4& v, const nlohmann::json& j, ReadContext&) {
+        return detail::ReadFloats<4>(&v.x, j);
+    }
+};
 // Rotations are written as Euler degrees [x, y, z], or a single number for a 2D angle about z.
 template <> struct FieldTraits<glm::quat> {
     static constexpr bool isReference = false;

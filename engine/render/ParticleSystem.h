@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// One live particle, in world space (the drawing code reads these).
+struct Particle {
+    glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};
+    float size = 0.1f;     // world units
+    float rotation = 0.0f; // degrees
+    Color color = Color::White();
+    float age = 0.0f;
+    float lifetime = 1.0f;
+};
+
+enum class ParticleShape { Point = 0, Circle = 1, Cone = 2, Box = 3 };
+
+struct ParticleBurst {
+    float time = 0.0f; // seconds after Play
+    int count = 10;
+};
+
+// A simple particle effect: emits from a shape at a rate and in bursts for `duration` seconds (again
+// and again when looping). Particles are sprites, or soft dots when no sprite is set. Simulated on
+// game time by the particle system service; drawn by the renderer like any world renderer.
+class ParticleSystem : public Renderer {
+public:
+    float duration = 1.0f;
+    bool loop = false;
+    bool playOnAwake = false;
+    float startLifetime = 1.0f;
+    float startSpeed = 2.0f;
+    float startSize = 0.2f;
+    Color startColor = Color::White();
+    Color endColor{1, 1, 1, 0};
+    float gravity = 0.0f; // world units per second squared, downwards
+    float rateOverTime = 10.0f;
+    std::vector<ParticleBurst> bursts;
+    ParticleShape shape = ParticleShape::Cone;
+    float radius = 0.2f;
+    float angle = 25.0f; // cone half angle, degrees, around the object's up axis
+    glm::vec2 boxSize{1.0f, 1.0f};
+    int maxParticles = 200;
+    std::shared_ptr<const Sprite> sprite;
+
+    void Play();
+    // Stops emitting; live particles fade out on their own unless clear is set.
+    void Stop(bool clear = false);
+    void Clear();
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const { return emitting_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    // One simulation step (called by the service).
+    void Simulate(float dt);
+    Bounds bounds() const override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Emit(int count);
+
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    bool emitting_ = false;
+    float elapsed_ = 0.0f;
+    float emitAccumulator_ = 0.0f;
+    std::size_t nextBurst_ = 0;
+};
+
+} // namespace engine

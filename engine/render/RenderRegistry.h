@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Subsystem.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+
+// The enabled world renderers, for drawing and for "front-most under the finger" queries.
+class RenderRegistry final : public Subsystem {
+public:
+    explicit RenderRegistry(World& world) : Subsystem(world) {}
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    // Sorted back to front (sorting layer, order, tie-break).
+    std::vector<Renderer*> SortedBackToFront() const;
+    std::uint64_t NextTieBreak() { return ++tieBreakCounter_; }
+
+private:
+    std::vector<Renderer*> renderers_;
+    std::uint64_t tieBreakCounter_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Sorting layers, back to front: a project setting defined once by the game at start-up. An unknown
+// name sorts as "Default".
+class SortingLayers {
+public:
+    static void Define(std::vector<std::string> backToFront);
+    static const std::vector<std::string>& All();
+    static int IndexOf(std::string_view name);
+};
+
+} // namespace engine
