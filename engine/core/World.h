@@ -121,6 +121,12 @@ public:
     void setScreenSize(glm::ivec2 size) { settings_.screenSize = size; }
     bool headless() const { return settings_.headless; }
 
+    // The user interface answers whether a screen point is over one of its elements (set by the
+    // interface module; without it nothing is). A press that starts on the interface presses
+    // nothing in the world.
+    void setInterfaceHitTest(std::function<bool(glm::vec2 screen)> test) { interfaceHitTest_ = std::move(test); }
+    bool IsPointerOverInterface(glm::vec2 screen) const { return interfaceHitTest_ && interfaceHitTest_(screen); }
+
     // Every random choice of the game comes from here, so a seed repeats a run.
     std::mt19937& random() { return random_; }
     float RandomRange(float minInclusive, float maxInclusive);
@@ -184,6 +190,7 @@ private:
     std::vector<GameObject*> constructed_;
     int constructionDepth_ = 0;
     mutable Handle<Camera> mainCamera_;
+    std::function<bool(glm::vec2)> interfaceHitTest_;
 };
 
 } // namespace engine
