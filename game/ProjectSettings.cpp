@@ -1,0 +1,28 @@
+#include "game/ProjectSettings.h"
+
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/render/SortingLayers.h"
+
+namespace game {
+
+void ApplyProjectSettings(engine::World& world) {
+    // Scene numbers are what the loading screen is given; the loading screen itself has none.
+    world.scenes().SetBuildList({
+        "1. Main Menu Scene",
+        "2. Selection Scene",
+        "3. Saloon Scene",
+        "4. Gift Scene",
+        "5. Boutique Scene",
+        "6. Cake Bakery Scene",
+        "7. Dining Room Scene",
+        "8. Wedding Scene",
+    });
+    engine::Layers::Define({"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "InteractableObject"});
+    // Back to front: the room, items at rest and placed, clothes and cords at rest, characters in the
+    // bar (drawn over the room), then whatever the finger carries.
+    engine::SortingLayers::Define(
+        {"Background", "Default", "Default_Layer", "Character_Layer", "Drag_Layer", "Foreground"});
+}
+
+} // namespace game

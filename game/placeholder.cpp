@@ -1,1 +1,0 @@
-int playtown_game_placeholder = 0;
