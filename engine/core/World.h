@@ -126,6 +126,9 @@ public:
     // nothing in the world.
     void setInterfaceHitTest(std::function<bool(glm::vec2 screen)> test) { interfaceHitTest_ = std::move(test); }
     bool IsPointerOverInterface(glm::vec2 screen) const { return interfaceHitTest_ && interfaceHitTest_(screen); }
+    // Whether an interface element is selected (a button being held), answered by the interface.
+    void setInterfaceSelectionQuery(std::function<bool()> query) { interfaceSelected_ = std::move(query); }
+    bool IsInterfaceElementSelected() const { return interfaceSelected_ && interfaceSelected_(); }
 
     // Every random choice of the game comes from here, so a seed repeats a run.
     std::mt19937& random() { return random_; }
@@ -191,6 +194,7 @@ private:
     int constructionDepth_ = 0;
     mutable Handle<Camera> mainCamera_;
     std::function<bool(glm::vec2)> interfaceHitTest_;
+    std::function<bool()> interfaceSelected_;
 };
 
 } // namespace engine
