@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+#include <glm/glm.hpp>
+
+namespace game {
+
+// Slides the room sideways when a finger drags over empty space, never showing beyond the left and
+// right edges of the background. The shared stop flag holds the camera still: the item mover and
+// props set it while they handle a touch of their own.
+class CameraController : public engine::Behaviour {
+public:
+    static engine::Handle<CameraController> instance;
+    static bool stop;
+
+    engine::Handle<engine::Camera> myCamera;
+    engine::Handle<engine::GameObject> bgTransform;
+    float minimum_CameraX = 0.0f;
+    float maximum_CameraX = 0.0f;
+    glm::vec3 TouchStartingPosition{0.0f};
+    glm::vec3 currentTouchPosition{0.0f};
+    glm::vec3 CameraStartingPostion{0.0f};
+    bool onTouchMove = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void SetCameraRelatedSettings();
+
+private:
+    void TouchBegan();
+    void TouchMoved();
+};
+
+} // namespace game

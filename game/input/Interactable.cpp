@@ -1,0 +1,452 @@
+#include "game/input/Interactable.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SkinnedSpriteMesh.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/input/ItemMover.h"
+#include "game/input/MainScript.h"
+#include "game/input/PlacingObjectData.h"
+
+#include <algorithm>
+
+namespace game {
+
+void Interactable::Awake() {
+    originalScale = transform().localScale();
+    originalPosition = transform().localPosition();
+    initSortingOrder = 0;
+    initAllowToDrag = isAllowToDrag;
+    const int layer = engine::Layers::NameToLayer("InteractableObject");
+    if (layer >= 0) {
+        gameObject().setLayer(layer);
+    }
+}
+
+void Interactable::Start() {
+    initParent = gameObject().parent();
+    originalRotation = transform().localRotation();
+    initSortingOrder = GetLowesetSortingOrder();
+
+    // The drop search radius comes from the first renderer's width.
+    auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (sprite) {
+        boundsArea = sprite->bounds().size().x;
+    } else if (auto* mesh = gameObject().GetComponentInChildren<engine::SkinnedSpriteMesh>(true)) {
+        boundsArea = mesh->bounds().size().x;
+    }
+
+    if (isLoopType) {
+        auto& source = gameObject().AddComponent<engine::AudioSource>();
+        source.playOnAwake = false;
+        source.loop = true;
+        source.volume = ClipVolume;
+        myAudioSource = &source;
+    }
+}
+
+// ------------------------------------------------------------ drawing order
+
+int Interactable::GetHighestSortingOrder() const {
+    const auto sprites = gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true);
+    const auto meshes = gameObject().GetComponentsInChildren<engine::SkinnedSpriteMesh>(true);
+    if (sprites.empty() && meshes.empty()) {
+        return 0;
+    }
+    int best = !sprites.empty() ? sprites.front()->sortingOrder : meshes.front()->sortingOrder;
+    for (auto* r : sprites) {
+        best = std::max(best, r->sortingOrder);
+    }
+    for (auto* r : meshes) {
+        best = std::max(best, r->sortingOrder);
+    }
+    return best;
+}
+
+int Interactable::GetLowesetSortingOrder() const {
+    const auto sprites = gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true);
+    const auto meshes = gameObject().GetComponentsInChildren<engine::SkinnedSpriteMesh>(true);
+    if (sprites.empty() && meshes.empty()) {
+        return 0;
+    }
+    int best = !sprites.empty() ? sprites.front()->sortingOrder : meshes.front()->sortingOrder;
+    for (auto* r : sprites) {
+        best = std::min(best, r->sortingOrder);
+    }
+    for (auto* r : meshes) {
+        best = std::min(best, r->sortingOrder);
+    }
+    return best;
+}
+
+void Interactable::ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer) {
+    // Shift every part by the same amount so the item's parts keep their order among themselves.
+    const int d = l - GetLowesetSortingOrder();
+    for (auto* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        r->sortingLayerName = sortingOrderLayer;
+        r->sortingOrder += d;
+    }
+    for (auto* r : gameObject().GetComponentsInChildren<engine::SkinnedSpriteMesh>(true)) {
+        r->sortingLayerName = sortingOrderLayer;
+        r->sortingOrder += d;
+    }
+}
+
+void Interactable::ChangeMySortingOrderAccordingToWorld() {
+    const int order = DepthValue(transform().position().y) * 10;
+    if (ItemMover::instance) {
+        ItemMover::instance->ChangeMyScaleAccordingToWorld(gameObject());
+    }
+    ChangeMySortingOrderAccordingToPlace(order, "Default");
+}
+
+// ------------------------------------------------------------ going home
+
+void Interactable::ResetMe() {
+    gameObject().SetParent(initParent.get(), true);
+    transform().setLocalScale(originalScale);
+    transform().setLocalPosition(originalPosition);
+    transform().setRotation(originalRotation);
+    isAllowToDrag = initAllowToDrag;
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default");
+}
+
+// ------------------------------------------------------------ sounds and touch events
+
+void Interactable::PlayLoopSound() {
+    if (!myAudioSource || arrayOfObjectPlacedSounds.empty()) {
+        return;
+    }
+    myAudioSource->clip =
+        arrayOfObjectPlacedSounds[static_cast<std::size_t>(world().RandomRange(0, static_cast<int>(arrayOfObjectPlacedSounds.size())))];
+    myAudioSource->Play();
+}
+
+void Interactable::StopLoopSound() {
+    if (myAudioSource) {
+        myAudioSource->Stop();
+        myAudioSource->clip.reset();
+    }
+}
+
+void Interactable::PlayARandomPlaceOrItemSound(const std::vector<ClipPtr>& PODSounds, bool isLoop,
+                                               engine::AudioSource* mySource) {
+    if (!PODSounds.empty()) {
+        const ClipPtr& clip =
+            PODSounds[static_cast<std::size_t>(world().RandomRange(0, static_cast<int>(PODSounds.size())))];
+        if (isLoop) {
+            if (mySource) {
+                mySource->clip = clip;
+                mySource->Play();
+            }
+        } else if (SoundManager::instance) {
+            SoundManager::instance->PlayEffect(clip);
+        }
+        return;
+    }
+    if (arrayOfObjectPlacedSounds.empty()) {
+        return;
+    }
+    if (isLoopType) {
+        PlayLoopSound();
+        return;
+    }
+    if (SoundManager::instance) {
+        SoundManager::instance->PlayEffect(arrayOfObjectPlacedSounds[static_cast<std::size_t>(
+            world().RandomRange(0, static_cast<int>(arrayOfObjectPlacedSounds.size())))]);
+    }
+}
+
+void Interactable::StartAction() {
+    if (OnTouchDown.HasSubscribers()) {
+        OnTouchDown.Raise();
+    }
+}
+
+void Interactable::EndAction() {
+    if (OnTouchEnded.HasSubscribers()) {
+        OnTouchEnded.Raise();
+    }
+}
+
+void Interactable::PlayState(engine::GameObject& object, const std::string& state) {
+    if (auto* animator = object.GetComponent<engine::Animator>()) {
+        animator->Play(state);
+    }
+}
+
+// ------------------------------------------------------------ the drop routine
+
+int Interactable::FindNearestAvailableChildPointInArea(int Index) {
+    if (Index < 0 || Index >= static_cast<int>(arrayOfAreasToCollideWith.size()) || !arrayOfAreasToCollideWith[Index]) {
+        return -1;
+    }
+    auto* area = arrayOfAreasToCollideWith[static_cast<std::size_t>(Index)]->GetComponent<PlacingObjectData>();
+    if (!area || area->arrayOfPoints.empty()) {
+        return -1;
+    }
+    const glm::vec3 at = transform().position();
+    const engine::GameObject* myParent = gameObject().parent();
+    // 100 stands for "taken": rooms are far smaller than that, so any free point is nearer.
+    auto value = [&](const engine::Handle<engine::GameObject>& point) -> float {
+        if (!point) {
+            return 100.0f;
+        }
+        if (point->childCount() == 0) {
+            return glm::distance(at, point->transform().position());
+        }
+        return point.get() == myParent ? -1.0f : 100.0f;
+    };
+    float best = value(area->arrayOfPoints[0]);
+    int result = best == 100.0f ? -1 : 0;
+    for (std::size_t j = 1; j < area->arrayOfPoints.size(); ++j) {
+        const float v = value(area->arrayOfPoints[j]);
+        if (v < best) {
+            result = static_cast<int>(j);
+            best = v;
+        }
+    }
+    return result;
+}
+
+void Interactable::ApplyAreaOrder(PlacingObjectData& area) {
+    if (area.isToUseWorldSpace) {
+        ChangeMySortingOrderAccordingToWorld();
+    } else {
+        ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+    }
+}
+
+void Interactable::MoveOntoPoint(PlacingObjectData& area, engine::GameObject& point) {
+    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
+    gameObject().SetParent(&point, true);
+    transform().setLocalScale(originalScale);
+    transform().setLocalRotation(originalRotation);
+    ApplyAreaOrder(area);
+    engine::Handle<PlacingObjectData> areaHandle(&area);
+    engine::Handle<engine::GameObject> pointHandle(&point);
+    world().service<engine::Tweens>().Move(gameObject(), point.transform().position(), 0.25f).OnComplete([areaHandle, pointHandle] {
+        if (areaHandle && pointHandle) {
+            areaHandle->PlayObjectPlacedEvent(pointHandle.get());
+        }
+    });
+}
+
+void Interactable::SnapToPointNear(PlacingObjectData& area, int n) {
+    engine::GameObject* point = area.arrayOfPoints[static_cast<std::size_t>(n)].get();
+    MoveOntoPoint(area, *point);
+    auto& tweens = world().service<engine::Tweens>();
+    if (area.isTouchedObjectReset) {
+        engine::Handle<Interactable> self(this);
+        tweens.Scale(gameObject(), glm::vec3(0.0f), 0.25f).OnComplete([self] {
+            if (self) {
+                self->ResetMe();
+            }
+        });
+        return;
+    }
+    if (area.clipToPlay) {
+        PlayState(gameObject(), area.clipToPlay->name);
+    } else if (animationToTrigger && area.enabled()) {
+        // Holds the move onto the point: its completion (and the placed event) does not run.
+        tweens.Pause(gameObject());
+        transform().setLocalPosition(glm::vec3(0.0f));
+        PlayState(area.gameObject(), animationToTrigger->name);
+        if (auto* other = area.gameObject().GetComponent<Interactable>()) {
+            other->isAllowToChangeAnimation = false;
+        }
+    }
+    lastInteractedWithObject = &area.gameObject();
+}
+
+void Interactable::SnapToPointBelow(PlacingObjectData& area, int n) {
+    engine::GameObject* point = area.arrayOfPoints[static_cast<std::size_t>(n)].get();
+    MoveOntoPoint(area, *point);
+    if (area.isTouchedObjectReset) {
+        engine::Handle<Interactable> self(this);
+        world().service<engine::Tweens>().Scale(gameObject(), glm::vec3(0.0f), 0.25f).OnComplete([self] {
+            if (self) {
+                self->ResetMe();
+            }
+        });
+    }
+    if (area.clipToPlay) {
+        PlayState(gameObject(), area.clipToPlay->name);
+    }
+    lastInteractedWithObject = &area.gameObject();
+}
+
+void Interactable::LandOnAreaNear(PlacingObjectData& area) {
+    gameObject().SetParent(&area.gameObject(), true);
+    transform().setLocalScale(originalScale);
+    ApplyAreaOrder(area);
+    if (animationToTrigger) {
+        PlayState(gameObject(), animationToTrigger->name);
+    }
+    lastInteractedWithObject = &area.gameObject();
+}
+
+void Interactable::LandOnAreaBelow(PlacingObjectData& area, engine::GameObject& hitObject) {
+    gameObject().SetParent(&area.gameObject(), true);
+    transform().setLocalScale(originalScale);
+    ApplyAreaOrder(area);
+    const glm::vec3 p = transform().position();
+    world().service<engine::Tweens>().Move(gameObject(), {p.x, hitObject.transform().position().y, 0.0f}, 0.5f);
+    if (animationToTrigger) {
+        PlayState(gameObject(), animationToTrigger->name);
+    }
+    lastInteractedWithObject = &area.gameObject();
+}
+
+void Interactable::InteractedWith() {
+    const glm::vec3 p3 = transform().position();
+    const glm::vec2 p{p3.x, p3.y};
+    auto& physics = world().service<engine::PhysicsWorld>();
+
+    // Near the item: an accepting area with a free point, else the ground it stands on.
+    const auto near = physics.OverlapCircleAll(p, boundsArea * 0.25f);
+    bool groundNear = false;
+    if (DetectOnlyGroundWithinSomething) {
+        groundNear = std::any_of(near.begin(), near.end(),
+                                 [](engine::Collider2D* c) { return c->gameObject().CompareTag("Ground"); });
+    } else {
+        for (engine::Collider2D* c : near) {
+            auto* area = c->gameObject().GetComponent<PlacingObjectData>();
+            if (area && area->enabled()) {
+                for (std::size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
+                    if (arrayOfAreasToCollideWith[k].get() != c) {
+                        continue;
+                    }
+                    engine::Log::Info("Object is dragged inside an area");
+                    if (area->arrayOfPoints.empty()) {
+                        LandOnAreaNear(*area);
+                        return;
+                    }
+                    const int n = FindNearestAvailableChildPointInArea(static_cast<int>(k));
+                    if (n != -1) {
+                        SnapToPointNear(*area, n);
+                        return;
+                    }
+                }
+            } else if (c->gameObject().CompareTag("Ground")) {
+                groundNear = true;
+            }
+        }
+    }
+    if (groundNear) {
+        ChangeMySortingOrderAccordingToWorld();
+        return;
+    }
+    if (!isCheckDownwards) {
+        DetectNearestGround(false);
+        return;
+    }
+
+    // Below the item.
+    const auto below = physics.RaycastAll(p, glm::vec2(0.0f, -1.0f));
+    bool groundBelow = false;
+    if (DetectOnlyGroundWithinNothing) {
+        groundBelow = std::any_of(below.begin(), below.end(), [](const engine::RaycastHit2D& h) {
+            return h.collider->gameObject().CompareTag("Ground");
+        });
+    } else {
+        for (const engine::RaycastHit2D& hit : below) {
+            engine::Collider2D* c = hit.collider;
+            auto* area = c->gameObject().GetComponent<PlacingObjectData>();
+            if (area && area->enabled()) {
+                for (std::size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
+                    if (arrayOfAreasToCollideWith[k].get() != c) {
+                        continue;
+                    }
+                    engine::Log::Info("We raycasted and get an area with points or nor..");
+                    if (area->arrayOfPoints.empty()) {
+                        LandOnAreaBelow(*area, c->gameObject());
+                        return;
+                    }
+                    const int n = FindNearestAvailableChildPointInArea(static_cast<int>(k));
+                    if (n != -1) {
+                        SnapToPointBelow(*area, n);
+                        return;
+                    }
+                }
+            } else if (c->gameObject().CompareTag("Ground")) {
+                groundBelow = true;
+            }
+        }
+    }
+    if (groundBelow) {
+        DetectNearestGround(false);
+    } else {
+        // Nothing accepted the item and there is no floor under it.
+        ResetMe();
+    }
+}
+
+void Interactable::DetectNearestGround(bool onGround) {
+    const glm::vec3 at = transform().position();
+    auto& physics = world().service<engine::PhysicsWorld>();
+    if (onGround) {
+        const auto near = physics.OverlapCircleAll({at.x, at.y}, 0.1f);
+        if (std::any_of(near.begin(), near.end(),
+                        [](engine::Collider2D* c) { return c->gameObject().CompareTag("Ground"); })) {
+            ChangeMySortingOrderAccordingToWorld();
+            return;
+        }
+    }
+    engine::GameObject* ground = nullptr;
+    float best = 100.0f;
+    for (const engine::RaycastHit2D& hit : physics.RaycastAll({at.x, at.y}, glm::vec2(0.0f, -1.0f))) {
+        engine::GameObject& o = hit.collider->gameObject();
+        if (!o.CompareTag("Ground")) {
+            continue;
+        }
+        const float d = glm::distance(at, o.transform().position());
+        if (d < best) {
+            best = d;
+            ground = &o;
+        }
+    }
+    if (!ground) {
+        return; // no floor below: the item stays where it is
+    }
+    engine::Handle<Interactable> self(this);
+    world().service<engine::Tweens>().MoveY(gameObject(), ground->transform().position().y, 0.5f).OnComplete([self] {
+        if (self) {
+            self->ChangeMySortingOrderAccordingToWorld();
+        }
+    });
+}
+
+namespace {
+const bool registered = engine::RegisterType<Interactable, engine::Behaviour>("Interactable", [](auto& t) {
+    t.field("arrayOfAreasToCollideWith", &Interactable::arrayOfAreasToCollideWith);
+    t.field("isAllowToDrag", &Interactable::isAllowToDrag);
+    t.field("isCheckDownwards", &Interactable::isCheckDownwards);
+    t.field("isAllowToChangeAnimation", &Interactable::isAllowToChangeAnimation);
+    t.field("animationToTrigger", &Interactable::animationToTrigger);
+    t.field("tappingSound", &Interactable::tappingSound);
+    t.field("arrayOfObjectPlacedSounds", &Interactable::arrayOfObjectPlacedSounds);
+    t.field("isLoopType", &Interactable::isLoopType);
+    t.field("ClipVolume", &Interactable::ClipVolume);
+    t.field("DetectOnlyGroundWithinSomething", &Interactable::DetectOnlyGroundWithinSomething);
+    t.field("DetectOnlyGroundWithinNothing", &Interactable::DetectOnlyGroundWithinNothing);
+    t.field("originalScale", &Interactable::originalScale);
+    t.field("originalPosition", &Interactable::originalPosition);
+    t.field("initParent", &Interactable::initParent);
+    t.field("initSortingOrder", &Interactable::initSortingOrder);
+    t.field("initAllowToDrag", &Interactable::initAllowToDrag);
+    t.field("lastInteractedWithObject", &Interactable::lastInteractedWithObject);
+    t.field("boundsArea", &Interactable::boundsArea);
+    t.op("InteractedWith", &Interactable::InteractedWith);
+    t.op("ResetMe", &Interactable::ResetMe);
+    t.op("PlayLoopSound", &Interactable::PlayLoopSound);
+    t.op("StopLoopSound", &Interactable::StopLoopSound);
+});
+} // namespace
+
+} // namespace game

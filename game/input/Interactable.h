@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "game/input/SoundManager.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class PlacingObjectData;
+
+// Everything the player can pick up, drag and drop. Records where the item started so it can be put
+// back, answers and changes its drawing order, plays its sounds and raises OnTouchDown/OnTouchEnded.
+// InteractedWith is the drop routine: find an accepting area and a free point near the item, else an
+// area or the ground below it, else go back to the start. Characters, corded items and clothes
+// replace it.
+class Interactable : public engine::Behaviour {
+public:
+    // Settings.
+    std::vector<engine::Handle<engine::Collider2D>> arrayOfAreasToCollideWith;
+    bool isAllowToDrag = true;
+    bool isCheckDownwards = true;
+    bool isAllowToChangeAnimation = true;
+    std::shared_ptr<const engine::AnimationClip> animationToTrigger;
+    ClipPtr tappingSound;
+    std::vector<ClipPtr> arrayOfObjectPlacedSounds;
+    bool isLoopType = false;
+    float ClipVolume = 0.5f;
+    bool DetectOnlyGroundWithinSomething = false;
+    bool DetectOnlyGroundWithinNothing = false;
+
+    // State.
+    engine::Handle<engine::AudioSource> myAudioSource;
+    glm::vec3 originalScale{1.0f};
+    glm::vec3 originalPosition{0.0f};
+    glm::quat originalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Handle<engine::GameObject> initParent;
+    int initSortingOrder = 0;
+    bool initAllowToDrag = true;
+    engine::Handle<engine::GameObject> lastInteractedWithObject;
+    float boundsArea = 0.25f;
+
+    engine::Event<> OnTouchDown;
+    engine::Event<> OnTouchEnded;
+
+    void Awake() override;
+    // Subclasses run this first in their own first-frame routine.
+    void Start() override;
+
+    // The drop routine.
+    virtual void InteractedWith();
+
+    void ResetMe();
+    int GetHighestSortingOrder() const;
+    int GetLowesetSortingOrder() const;
+    void ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer);
+    void PlayARandomPlaceOrItemSound(const std::vector<ClipPtr>& PODSounds, bool isLoop, engine::AudioSource* mySource);
+    void PlayLoopSound();
+    void StopLoopSound();
+    void StartAction();
+    void EndAction();
+
+    // Index of the nearest free point of area arrayOfAreasToCollideWith[Index]; the item's own
+    // point wins; −1 when every point is taken.
+    int FindNearestAvailableChildPointInArea(int Index);
+    void DetectNearestGround(bool onGround);
+    void ChangeMySortingOrderAccordingToWorld();
+
+protected:
+    void PlayState(engine::GameObject& object, const std::string& state);
+
+private:
+    void SnapToPointNear(PlacingObjectData& area, int n);
+    void SnapToPointBelow(PlacingObjectData& area, int n);
+    void LandOnAreaNear(PlacingObjectData& area);
+    void LandOnAreaBelow(PlacingObjectData& area, engine::GameObject& hitObject);
+    void ApplyAreaOrder(PlacingObjectData& area);
+    void MoveOntoPoint(PlacingObjectData& area, engine::GameObject& point);
+};
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+using ClipPtr = std::shared_ptr<const engine::AudioClip>;
+
+// The scene's shared sound player: overlapping one-shot effects on one source, one loop at a time on
+// another, plus the button click and the cheers other code plays.
+class SoundManager : public engine::Behaviour {
+public:
+    static engine::Handle<SoundManager> instance;
+
+    engine::Handle<engine::AudioSource> effectSource;
+    engine::Handle<engine::AudioSource> loopSource;
+    ClipPtr buttonClick;
+    std::vector<ClipPtr> arrayOfCheerUps;
+
+    void Awake() override;
+
+    // Once, overlapping whatever effects are already sounding.
+    void PlayEffect(const ClipPtr& clip);
+    // Replaces the loop that was playing and starts x from its beginning.
+    void PlayLoop(const ClipPtr& clip);
+    void StopLoop();
+};
+
+} // namespace game
