@@ -12,11 +12,15 @@ namespace {
 
 std::optional<std::filesystem::path> EnsureFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    std::filesystem::path absolute = std::filesystem::absolute(folder, error).lexically_normal();
     if (error) {
         Log::Error("DataFolder::Resolve(): cannot make '" + folder.string() +
                    "' absolute: " + error.message());
         return std::nullopt;
+    }
+    // SDL's path ends in a separator; without it the folder's name is its last component.
+    if (absolute.filename().empty() && absolute.has_parent_path()) {
+        absolute = absolute.parent_path();
     }
     std::filesystem::create_directories(absolute, error);
     // create_directories reports an existing file in the way as success on some library versions,

@@ -173,6 +173,46 @@ bool Prepare(sqlite3* db, const char* sql, Statement& out, OpenError& error) {
     return true;
 }
 
+// Reads every row of an existing prefs table into `values`.
+bool LoadValues(sqlite3* db, std::map<std::string, PersistentStore::Value>& values, OpenError& error) {
+    Statement select;
+    if (!Prepare(db, "SELECT key, value FROM prefs", select, error)) {
+        return false;
+    }
+    int code = 0;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const unsigned char* keyText = sqlite3_column_text(select.get(), 0);
+        std::string key(keyText != nullptr ? reinterpret_cast<const char*>(keyText) : "",
+                        static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+        switch (sqlite3_column_type(select.get(), 1)) {
+        case SQLITE_INTEGER:
+            values.emplace(std::move(key), ClampToInt(sqlite3_column_int64(select.get(), 1)));
+            break;
+        case SQLITE_FLOAT:
+            values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select.get(), 1)));
+            break;
+        case SQLITE_TEXT: {
+            const unsigned char* text = sqlite3_column_text(select.get(), 1);
+            values.emplace(std::move(key),
+                           std::string(reinterpret_cast<const char*>(text),
+                                       static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1))));
+            break;
+        }
+        case SQLITE_NULL:
+            values.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
+            break;
+        default:
+            Log::Warning("PersistentStore::Open(): key '" + key + "' holds binary data; ignored");
+            break;
+        }
+    }
+    if (code != SQLITE_DONE) {
+        error = ErrorOf(db, code, "reading keys");
+        return false;
+    }
+    return true;
+}
+
 std::optional<Opened> OpenDatabase(const std::filesystem::path& file, OpenError& error) {
     sqlite3* raw = nullptr;
     int code = sqlite3_open_v2(file.c_str(), &raw,
@@ -188,7 +228,26 @@ std::optional<Opened> OpenDatabase(const std::filesystem::path& file, OpenError&
     // Another process holding the file briefly should not fail a flush; longer would stall a frame.
     sqlite3_busy_timeout(db, 200);
 
+    // Only reads until the file is known to be a store: a bad file is moved aside as it was found.
     // The first read of the file happens here, so this is where a file that is no database fails.
+    std::optional<std::string> check = QueryText(db, "PRAGMA quick_check", error);
+    if (!check) {
+        return std::nullopt;
+    }
+    if (*check != "ok") {
+        error = {SQLITE_CORRUPT, "quick_check: " + *check};
+        return std::nullopt;
+    }
+    std::optional<std::string> hasTable =
+        QueryText(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", error);
+    if (!hasTable) {
+        return std::nullopt;
+    }
+    Opened opened;
+    if (!hasTable->empty() && !LoadValues(db, opened.values, error)) {
+        return std::nullopt;
+    }
+
     std::optional<std::string> mode = QueryText(db, "PRAGMA journal_mode=WAL", error);
     if (!mode) {
         return std::nullopt;
@@ -198,56 +257,10 @@ std::optional<Opened> OpenDatabase(const std::filesystem::path& file, OpenError&
                      "' cannot use a write-ahead log (journal is '" + *mode + "'); flushes will be slower");
     }
     // FULL makes every committed flush survive a power cut as well as a crash.
-    if (!QueryText(db, "PRAGMA synchronous=FULL", error)) {
-        return std::nullopt;
-    }
-    std::optional<std::string> check = QueryText(db, "PRAGMA quick_check", error);
-    if (!check) {
-        return std::nullopt;
-    }
-    if (*check != "ok") {
-        error = {SQLITE_CORRUPT, "quick_check: " + *check};
-        return std::nullopt;
-    }
-    if (!QueryText(db,
+    if (!QueryText(db, "PRAGMA synchronous=FULL", error) ||
+        !QueryText(db,
                    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                    error)) {
-        return std::nullopt;
-    }
-
-    Opened opened;
-    Statement select;
-    if (!Prepare(db, "SELECT key, value FROM prefs", select, error)) {
-        return std::nullopt;
-    }
-    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const unsigned char* keyText = sqlite3_column_text(select.get(), 0);
-        std::string key(keyText != nullptr ? reinterpret_cast<const char*>(keyText) : "",
-                        static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
-        switch (sqlite3_column_type(select.get(), 1)) {
-        case SQLITE_INTEGER:
-            opened.values.emplace(std::move(key), ClampToInt(sqlite3_column_int64(select.get(), 1)));
-            break;
-        case SQLITE_FLOAT:
-            opened.values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select.get(), 1)));
-            break;
-        case SQLITE_TEXT: {
-            const unsigned char* text = sqlite3_column_text(select.get(), 1);
-            opened.values.emplace(
-                std::move(key), std::string(reinterpret_cast<const char*>(text),
-                                            static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1))));
-            break;
-        }
-        case SQLITE_NULL:
-            opened.values.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
-            break;
-        default:
-            Log::Warning("PersistentStore::Open(): key '" + key + "' holds binary data; ignored");
-            break;
-        }
-    }
-    if (code != SQLITE_DONE) {
-        error = ErrorOf(db, code, "reading keys");
         return std::nullopt;
     }
 
