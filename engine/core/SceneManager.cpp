@@ -75,13 +75,15 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     // Build the new scene beside the old one, unactivated; only when it is complete does the old
     // scene go. A scene that fails to build leaves the old one as it was.
     const std::size_t oldCount = world_.sceneRoots_.size();
+    const std::size_t oldConstructed = world_.constructed_.size();
+    const int oldDepth = world_.constructionDepth_;
     world_.BeginConstruction();
     std::string error;
     const bool ok = source->build(world_, name, error);
     if (!ok) {
         // Never activated: free the partial build without running any lifecycle step.
-        world_.constructed_.clear();
-        world_.constructionDepth_ = 0;
+        world_.constructed_.resize(oldConstructed);
+        world_.constructionDepth_ = oldDepth;
         while (world_.sceneRoots_.size() > oldCount) {
             world_.sceneRoots_.pop_back();
         }
@@ -95,7 +97,10 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     }
     world_.sceneRoots_.resize(oldCount);
     world_.UnloadScene();
-    world_.sceneRoots_ = std::move(fresh);
+    // Objects that the old scene's OnDestroy handlers created belong to the new scene as well.
+    for (auto& root : fresh) {
+        world_.sceneRoots_.push_back(std::move(root));
+    }
     active_ = name;
     world_.EndConstruction();
     return true;
