@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+
+#include <vector>
+
+namespace game {
+
+// Draws a cord as a line through its points, following them every frame.
+class ThreadRenderer : public engine::Behaviour {
+public:
+    std::vector<engine::Handle<engine::GameObject>> arrayOfThreadPoints;
+    engine::Handle<engine::LineRenderer> myThreadRenderer;
+    int length = 0;
+
+    void Start() override;
+    void Update() override;
+};
+
+// Raises every cord to the drag layer while its object is pressed, so the cord is drawn over the
+// room while it moves.
+class ThreadHandler : public engine::Behaviour {
+public:
+    void OnMouseDown() override;
+};
+
+// Sets the line renderer of every object tagged "Thread" to `layer`.
+void SetThreadsSortingLayer(engine::World& world, const std::string& layer);
+
+} // namespace game
