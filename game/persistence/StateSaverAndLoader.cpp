@@ -1,0 +1,283 @@
+#include "game/persistence/StateSaverAndLoader.h"
+
+#include "engine/core/Device.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/WriteFileAtomically.h"
+#include "engine/render/SkinnedSpriteMesh.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/characters/CharacterBarController.h"
+#include "game/characters/CharacterManager.h"
+#include "game/input/Interactable.h"
+#include "game/input/LockerObject.h"
+#include "game/input/MainScript.h"
+#include "game/input/ObjectGenerator.h"
+#include "game/input/PlacingObjectData.h"
+#include "game/input/StateChangerObject.h"
+#include "game/input/SwitcherObject.h"
+#include "game/persistence/MyLevelData.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace game {
+
+engine::Handle<StateSaverAndLoader> StateSaverAndLoader::instance;
+
+namespace {
+template <class T> int IndexOf(const std::vector<engine::Handle<T>>& list, const T* object) {
+    if (!object) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == object) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Sorting layer of the first active sprite renderer (the item itself first), else of the first
+// active skinned mesh.
+std::string SavedLayerName(const engine::GameObject& item) {
+    if (auto* sprite = item.GetComponentInChildren<engine::SpriteRenderer>(false)) {
+        return sprite->sortingLayerName;
+    }
+    if (auto* mesh = item.GetComponentInChildren<engine::SkinnedSpriteMesh>(false)) {
+        return mesh->sortingLayerName;
+    }
+    return "Default";
+}
+} // namespace
+
+void StateSaverAndLoader::Awake() { instance = this; }
+
+void StateSaverAndLoader::Start() {
+    myCamera = world().mainCamera();
+    savingFileName = world().scenes().activeSceneName();
+    pathName = MyLevelData::FilePath(world().service<engine::Device>().dataFolder(), savingFileName).string();
+    engine::Log::Info("Saving Path Name = " + pathName);
+
+    std::error_code ec;
+    if (std::filesystem::exists(pathName, ec)) {
+        StartSequence(LoadTheState());
+        return;
+    }
+    // First visit: tidy the scene's own layout.
+    for (const auto& o : arrayOfInteractableForInitStoringOrder) {
+        if (o) {
+            ChangeMySortingOrder(*o);
+        }
+    }
+    RefreshAreas();
+}
+
+void StateSaverAndLoader::RefreshAreas() {
+    // Items the scene put on points settle there again: they snap, play their sound and raise the
+    // area's placed event, so the area's listeners set themselves up.
+    for (const auto& area : arrayOfPlacingObjectsToRefresh) {
+        if (!area) {
+            continue;
+        }
+        for (Interactable* item : area->gameObject().GetComponentsInChildren<Interactable>(false)) {
+            item->InteractedWith();
+        }
+    }
+}
+
+void StateSaverAndLoader::ChangeMySortingOrder(engine::GameObject& item) {
+    const int d = DepthValue(item.transform().position().y);
+    const auto sprites = item.GetComponentsInChildren<engine::SpriteRenderer>(true);
+    if (!sprites.empty()) {
+        const int b = sprites.front()->sortingOrder;
+        for (auto* r : sprites) {
+            r->sortingLayerName = "Default";
+            r->sortingOrder = d + (r->sortingOrder - b);
+        }
+    }
+    const auto meshes = item.GetComponentsInChildren<engine::SkinnedSpriteMesh>(true);
+    if (!meshes.empty()) {
+        const int b = meshes.front()->sortingOrder;
+        for (auto* r : meshes) {
+            r->sortingLayerName = "Default";
+            r->sortingOrder = d + (r->sortingOrder - b);
+        }
+    }
+}
+
+void StateSaverAndLoader::SaveTheState() {
+    engine::Log::Info("State is Saving,...");
+    MyLevelData data(RoomListSizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(),
+                                   arrayOfGeneratorsObjects.size(), arrayOfSwitcherObjects.size(),
+                                   arrayOfStateChangerObjects.size()});
+    if (CharacterBarController* bar = CharacterBarController::instance.get(); bar && bar->isActiveAndEnabled()) {
+        bar->ClosePanel();
+    }
+    // Items in cupboards are saved as not draggable, matching the closed cupboards a room opens with.
+    for (LockerObject* locker : world().FindObjectsOfType<LockerObject>()) {
+        locker->LockObjects();
+    }
+    for (std::size_t j = 0; j < arrayOfAllObjects.size(); ++j) {
+        const engine::GameObject* object = arrayOfAllObjects[j].get();
+        data.arrayOfStructure[j].childIndex = IndexOf(arrayOfAllObjects, object);
+        data.arrayOfStructure[j].parentIndex = object ? IndexOf(arrayOfAllObjects, object->parent()) : -1;
+    }
+    for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
+        Interactable* item = arrayOfObjectStateToSave[i].get();
+        if (!item) {
+            data.arrayOfSortingLayerName[i] = "Default";
+            continue;
+        }
+        const glm::vec3 p = item->transform().localPosition();
+        data.arrayOfPositionsX[i] = p.x;
+        data.arrayOfPositionsY[i] = p.y;
+        data.arrayOfPositionsZ[i] = p.z;
+        data.arrayOfLocalScaleX[i] = item->transform().localScale().x;
+        data.arrayOfBaseSortingOrder[i] = item->GetLowesetSortingOrder();
+        data.arrayOfSortingLayerName[i] = SavedLayerName(item->gameObject());
+        data.arrayOfIsAllowToDrag[i] = item->isAllowToDrag;
+        data.arrayOfActiveStatus[i] = item->gameObject().activeSelf();
+    }
+    for (std::size_t j = 0; j < arrayOfGeneratorsObjects.size(); ++j) {
+        data.arrayOfGeneratorObjectUsed[j] = arrayOfGeneratorsObjects[j] ? arrayOfGeneratorsObjects[j]->currentIndexToActive : 0;
+    }
+    for (std::size_t j = 0; j < arrayOfSwitcherObjects.size(); ++j) {
+        data.arrayOfSwitcherObjectsUsed[j] = arrayOfSwitcherObjects[j] ? arrayOfSwitcherObjects[j]->touchCount : true;
+    }
+    for (std::size_t j = 0; j < arrayOfStateChangerObjects.size(); ++j) {
+        data.arrayOfStateChangerObjectsUsed[j] = arrayOfStateChangerObjects[j] ? arrayOfStateChangerObjects[j]->touchCount : 0;
+    }
+    if (myCamera) {
+        data.CameraX = myCamera->transform().position().x;
+    }
+    // Replaced atomically: a crash or a full disk while leaving keeps the previous file.
+    const std::vector<std::uint8_t> bytes = data.Encode();
+    if (!engine::WriteFileAtomically(pathName, std::span<const std::uint8_t>(bytes))) {
+        engine::Log::Error("StateSaverAndLoader::SaveTheState(): could not write " + pathName);
+    }
+}
+
+void StateSaverAndLoader::Discard(const std::string& reason) {
+    engine::Log::Error("StateSaverAndLoader::LoadTheState(): " + pathName + ": " + reason +
+                       "; the room keeps its own layout");
+    std::error_code ec;
+    std::filesystem::rename(pathName, pathName + ".bad", ec);
+}
+
+engine::Sequence StateSaverAndLoader::LoadTheState() {
+    engine::Log::Info("State is Loading,...");
+    co_await engine::Wait{1.0f};
+    std::error_code ec;
+    if (!std::filesystem::exists(pathName, ec)) {
+        co_return;
+    }
+    auto read = MyLevelData::ReadFile(pathName);
+    if (!read) {
+        Discard(read.error().message);
+        co_return;
+    }
+    const MyLevelData& data = read.value();
+    const RoomListSizes sizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(), arrayOfGeneratorsObjects.size(),
+                              arrayOfSwitcherObjects.size(), arrayOfStateChangerObjects.size()};
+    if (auto fits = data.CheckFitsRoom(sizes); !fits) {
+        Discard(fits.error().message);
+        co_return;
+    }
+
+    for (const serializationInfo& s : data.arrayOfStructure) {
+        engine::GameObject* child = arrayOfAllObjects[static_cast<std::size_t>(s.childIndex)].get();
+        if (!child) {
+            continue;
+        }
+        if (s.parentIndex == -1) {
+            child->SetParent(nullptr, true);
+        } else {
+            child->SetParent(arrayOfAllObjects[static_cast<std::size_t>(s.parentIndex)].get(), true);
+        }
+    }
+    if (myCamera) {
+        const glm::vec3 c = myCamera->transform().position();
+        myCamera->transform().setPosition({data.CameraX, c.y, c.z});
+    }
+    for (std::size_t j = 0; j < arrayOfGeneratorsObjects.size(); ++j) {
+        if (arrayOfGeneratorsObjects[j]) {
+            arrayOfGeneratorsObjects[j]->currentIndexToActive = data.arrayOfGeneratorObjectUsed[j];
+        }
+    }
+    for (std::size_t j = 0; j < arrayOfSwitcherObjects.size(); ++j) {
+        if (arrayOfSwitcherObjects[j] && !data.arrayOfSwitcherObjectsUsed[j]) {
+            arrayOfSwitcherObjects[j]->OnMouseDown(); // it was on: tap it once, as a finger would
+        }
+    }
+    for (std::size_t j = 0; j < arrayOfStateChangerObjects.size(); ++j) {
+        for (int t = 0; t < data.arrayOfStateChangerObjectsUsed[j] && arrayOfStateChangerObjects[j]; ++t) {
+            arrayOfStateChangerObjects[j]->OnMouseDown();
+        }
+    }
+    for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
+        if (Interactable* item = arrayOfObjectStateToSave[i].get()) {
+            item->transform().setLocalPosition({data.arrayOfPositionsX[i], data.arrayOfPositionsY[i], 0.0f});
+            item->transform().setLocalScale({data.arrayOfLocalScaleX[i], data.arrayOfLocalScaleX[i], 1.0f});
+        }
+    }
+    for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
+        Interactable* item = arrayOfObjectStateToSave[i].get();
+        if (!item) {
+            continue;
+        }
+        item->isAllowToDrag = data.arrayOfIsAllowToDrag[i];
+        item->gameObject().SetActive(data.arrayOfActiveStatus[i]);
+        if (item->isAllowToDrag) {
+            if (auto* character = dynamic_cast<CharacterManager*>(item)) {
+                engine::Log::Info(character->gameObject().name() + " Interacted With Called");
+                character->InteractedWith();
+                for (const auto& hand : character->arrayOfHands) {
+                    if (!hand || hand->childCount() == 0) {
+                        continue;
+                    }
+                    engine::GameObject* hold = hand->child(0);
+                    if (hold->childCount() != 1) {
+                        continue;
+                    }
+                    auto* handArea = hand->GetComponent<PlacingObjectData>();
+                    auto* held = hold->child(0)->GetComponent<Interactable>();
+                    if (!handArea || !held) {
+                        continue;
+                    }
+                    const int order = handArea->getSortingOrderToPlace();
+                    engine::Log::Info(hand->name() + " " + std::to_string(order));
+                    held->ChangeMySortingOrderAccordingToPlace(order, "Default");
+                }
+            }
+        }
+        const int order = data.arrayOfBaseSortingOrder[i];
+        const std::string& layer = data.arrayOfSortingLayerName[i];
+        // One frame later the exact saved order, after whatever sorting the settling did meanwhile.
+        StartSequence(ChangeSortingOrder(engine::Handle<Interactable>(item), order, layer));
+        item->ChangeMySortingOrderAccordingToPlace(order + 1, layer);
+    }
+    RefreshAreas();
+}
+
+engine::Sequence StateSaverAndLoader::ChangeSortingOrder(engine::Handle<Interactable> temp, int x, std::string y) {
+    co_await engine::NextFrame{};
+    if (temp) {
+        temp->ChangeMySortingOrderAccordingToPlace(x, y);
+    }
+}
+
+namespace {
+const bool registered = engine::RegisterType<StateSaverAndLoader, engine::Behaviour>("StateSaverAndLoader", [](auto& t) {
+    t.field("arrayOfObjectStateToSave", &StateSaverAndLoader::arrayOfObjectStateToSave);
+    t.field("arrayOfPlacingObjectsToRefresh", &StateSaverAndLoader::arrayOfPlacingObjectsToRefresh);
+    t.field("arrayOfGeneratorsObjects", &StateSaverAndLoader::arrayOfGeneratorsObjects);
+    t.field("arrayOfSwitcherObjects", &StateSaverAndLoader::arrayOfSwitcherObjects);
+    t.field("arrayOfStateChangerObjects", &StateSaverAndLoader::arrayOfStateChangerObjects);
+    t.field("arrayOfAllObjects", &StateSaverAndLoader::arrayOfAllObjects);
+    t.field("arrayOfInteractableForInitStoringOrder", &StateSaverAndLoader::arrayOfInteractableForInitStoringOrder);
+    t.op("SaveTheState", &StateSaverAndLoader::SaveTheState);
+});
+} // namespace
+
+} // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class Interactable;
+class PlacingObjectData;
+class ObjectGenerator;
+class SwitcherObject;
+class StateChangerObject;
+
+// Makes a room look the same when the player comes back: leaving writes the room's file, entering
+// restores it one second after the room opens (or, on the first visit, tidies the scene's layout).
+// The order of every list is part of the file's meaning.
+class StateSaverAndLoader : public engine::Behaviour {
+public:
+    static engine::Handle<StateSaverAndLoader> instance;
+
+    std::vector<engine::Handle<Interactable>> arrayOfObjectStateToSave;
+    std::vector<engine::Handle<PlacingObjectData>> arrayOfPlacingObjectsToRefresh;
+    std::vector<engine::Handle<ObjectGenerator>> arrayOfGeneratorsObjects;
+    std::vector<engine::Handle<SwitcherObject>> arrayOfSwitcherObjects;
+    std::vector<engine::Handle<StateChangerObject>> arrayOfStateChangerObjects;
+    std::vector<engine::Handle<engine::GameObject>> arrayOfAllObjects;
+    std::vector<engine::Handle<engine::GameObject>> arrayOfInteractableForInitStoringOrder;
+
+    std::string savingFileName;
+    std::string pathName;
+    engine::Handle<engine::Camera> myCamera;
+
+    void Awake() override;
+    void Start() override;
+
+    void SaveTheState();
+    engine::Sequence LoadTheState();
+    void ChangeMySortingOrder(engine::GameObject& item);
+    engine::Sequence ChangeSortingOrder(engine::Handle<Interactable> temp, int x, std::string y);
+
+private:
+    void RefreshAreas();
+    // Moves an unusable file aside so it is not read again.
+    void Discard(const std::string& reason);
+};
+
+} // namespace game
