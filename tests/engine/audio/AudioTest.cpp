@@ -168,6 +168,10 @@ TEST_F(AudioTest, SilentBackendReportsWhatPlaysUntilTheClipEnds) {
     EXPECT_EQ(d["isPlaying"], true);
     EXPECT_EQ(d["loop"], false);
     EXPECT_EQ(d["volume"], 0.5);
+    const nlohmann::json all = world.service<Audio>().Describe();
+    EXPECT_EQ(all["backend"], "silent");
+    ASSERT_EQ(all["sources"].size(), 1u);
+    EXPECT_EQ(all["sources"][0]["path"], "/Speaker");
     // Sounds run on real time: a stopped game clock does not hold them.
     world.time().setTimeScale(0.0f);
     world.Step(0.125);
