@@ -1,0 +1,35 @@
+#include "engine/nrbf/Graph.h"
+
+#include <algorithm>
+
+namespace engine::nrbf {
+
+const Object* Graph::find(std::int32_t id) const {
+    auto it = std::lower_bound(index_.begin(), index_.end(), id,
+                               [](const auto& entry, std::int32_t key) { return entry.first < key; });
+    if (it == index_.end() || it->first != id) {
+        return nullptr;
+    }
+    return &objects_[it->second];
+}
+
+const std::string* Graph::libraryName(std::int32_t id) const {
+    for (const auto& [libraryId, name] : libraries_) {
+        if (libraryId == id) {
+            return &name;
+        }
+    }
+    return nullptr;
+}
+
+const Value* Graph::member(const ClassObject& object, std::string_view name) const {
+    const ClassLayout& layout = layouts_[object.layout];
+    for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
+        if (layout.memberNames[i] == name) {
+            return &values_[object.firstMember + i];
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine::nrbf
