@@ -5,6 +5,14 @@
 namespace engine::nrbf {
 
 const Object* Graph::find(std::int32_t id) const {
+    if (!dense_.empty()) {
+        const std::int64_t slot = static_cast<std::int64_t>(id) - denseBase_;
+        if (slot < 0 || slot >= static_cast<std::int64_t>(dense_.size())) {
+            return nullptr;
+        }
+        const std::uint32_t entry = dense_[static_cast<std::size_t>(slot)];
+        return entry == 0 ? nullptr : &objects_[entry - 1];
+    }
     auto it = std::lower_bound(index_.begin(), index_.end(), id,
                                [](const auto& entry, std::int32_t key) { return entry.first < key; });
     if (it == index_.end() || it->first != id) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace engine::nrbf {
@@ -43,9 +42,9 @@ struct ClassLayout {
 };
 
 struct ClassObject {
-    std::size_t layout = 0;      // index into Graph::layouts()
-    std::size_t firstMember = 0; // members are Graph::values()[firstMember, firstMember + count)
-    std::size_t memberCount = 0;
+    std::uint32_t layout = 0;      // index into Graph::layouts()
+    std::uint32_t firstMember = 0; // members are Graph::values()[firstMember, firstMember + count)
+    std::uint32_t memberCount = 0;
 };
 
 struct StringObject {
@@ -64,10 +63,15 @@ struct ArrayObject {
     bool isPrimitive() const { return elementType.binaryType == BinaryType::Primitive; }
 };
 
+// An entry of the graph's object table; its body lives in the table of its kind (kept apart so the
+// table stays small and cheap to grow). Use Graph::asClass, asString and asArray to reach it.
 struct Object {
+    enum class Kind : std::uint8_t { Class, String, Array };
+
     std::int32_t id = 0;
-    std::size_t offset = 0; // byte offset of the record that defined it
-    std::variant<ClassObject, StringObject, ArrayObject> body;
+    Kind kind = Kind::Class;
+    std::uint32_t index = 0;  // into the table of its kind
+    std::uint32_t offset = 0; // byte offset of the record that defined it (streams are under 4 GiB)
 };
 
 // A decoded stream: the root id, the libraries and every object, with lookups by id. Built by Reader.
@@ -83,6 +87,17 @@ public:
     [[nodiscard]] const Object* root() const { return find(rootId_); }
     // Null when the library id was never declared.
     [[nodiscard]] const std::string* libraryName(std::int32_t id) const;
+
+    // The object's body, or null when it is of another kind.
+    [[nodiscard]] const ClassObject* asClass(const Object& object) const {
+        return object.kind == Object::Kind::Class ? &classes_[object.index] : nullptr;
+    }
+    [[nodiscard]] const StringObject* asString(const Object& object) const {
+        return object.kind == Object::Kind::String ? &strings_[object.index] : nullptr;
+    }
+    [[nodiscard]] const ArrayObject* asArray(const Object& object) const {
+        return object.kind == Object::Kind::Array ? &arrays_[object.index] : nullptr;
+    }
 
     [[nodiscard]] std::span<const Value> members(const ClassObject& object) const {
         return {values_.data() + object.firstMember, object.memberCount};
@@ -107,10 +122,16 @@ private:
 
     std::int32_t rootId_ = 0;
     std::vector<Object> objects_;
+    std::vector<ClassObject> classes_;
+    std::vector<StringObject> strings_;
+    std::vector<ArrayObject> arrays_;
     std::vector<ClassLayout> layouts_;
     std::vector<Value> values_;
     std::vector<std::pair<std::int32_t, std::string>> libraries_;
-    std::vector<std::pair<std::int32_t, std::size_t>> index_; // (id, objects_ index), sorted by id
+    // Id lookup: a direct table when the ids are dense (as .NET hands them out), else a sorted list.
+    std::vector<std::pair<std::int32_t, std::size_t>> index_; // (id, objects_ index)
+    std::vector<std::uint32_t> dense_; // objects_ index + 1 by id - denseBase_, 0 = none
+    std::int64_t denseBase_ = 0;
 };
 
 } // namespace engine::nrbf

@@ -68,6 +68,9 @@ Reader::Reader(std::span<const std::uint8_t> bytes, const ReaderLimits& limits)
 }
 
 Result<Graph> Reader::read(std::span<const std::uint8_t> bytes, const ReaderLimits& limits) {
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+        return Error{"Reader::read(): streams of 4 GiB or more are not supported", 0};
+    }
     Reader reader(bytes, limits);
     if (!reader.run()) {
         return *reader.error_;
@@ -83,29 +86,9 @@ bool Reader::fail(std::size_t offset, std::string message) {
     return false;
 }
 
-bool Reader::need(std::size_t count) {
-    if (remaining() < count) {
-        return fail(pos_, "stream ends early (needs " + std::to_string(count) + " more bytes, has " +
-                              std::to_string(remaining()) + ")");
-    }
-    return true;
-}
-
-bool Reader::readByte(std::uint8_t& out) {
-    if (!need(1)) {
-        return false;
-    }
-    out = bytes_[pos_++];
-    return true;
-}
-
-bool Reader::readInt32(std::int32_t& out) {
-    if (!need(4)) {
-        return false;
-    }
-    std::memcpy(&out, bytes_.data() + pos_, 4);
-    pos_ += 4;
-    return true;
+bool Reader::tooShort(std::size_t count) {
+    return fail(pos_, "stream ends early (needs " + std::to_string(count) + " more bytes, has " +
+                          std::to_string(remaining()) + ")");
 }
 
 bool Reader::readString(std::string& out) {
@@ -330,10 +313,9 @@ bool Reader::readObjectRecord(std::size_t depth, std::int32_t& id) {
     }
 }
 
-std::size_t Reader::addObject(std::int32_t id, std::size_t offset, decltype(Object::body) body) {
-    graph_.objects_.push_back(Object{id, offset, std::move(body)});
-    graph_.index_.emplace_back(id, graph_.objects_.size() - 1);
-    return graph_.objects_.size() - 1;
+void Reader::addObject(std::int32_t id, std::size_t offset, Object::Kind kind, std::size_t index) {
+    graph_.objects_.push_back(
+        Object{id, kind, static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(offset)});
 }
 
 bool Reader::readClass(RecordType type, std::size_t depth, std::int32_t& id) {
@@ -347,12 +329,17 @@ bool Reader::readClass(RecordType type, std::size_t depth, std::int32_t& id) {
         if (!readInt32(metadataId)) {
             return false;
         }
-        auto it = layoutByObject_.find(metadataId);
-        if (it == layoutByObject_.end()) {
-            return fail(start, "class record refers to metadata id " + std::to_string(metadataId) +
-                                   " that defines no class");
+        // Arrays of structs repeat one metadata id many times over.
+        if (metadataId != lastMetadataId_ || !lastLayout_) {
+            auto it = layoutByObject_.find(metadataId);
+            if (it == layoutByObject_.end()) {
+                return fail(start, "class record refers to metadata id " + std::to_string(metadataId) +
+                                       " that defines no class");
+            }
+            lastMetadataId_ = metadataId;
+            lastLayout_ = it->second;
         }
-        layoutIndex = it->second;
+        layoutIndex = *lastLayout_;
     } else {
         ClassLayout layout;
         std::int32_t memberCount = 0;
@@ -394,6 +381,17 @@ bool Reader::readClass(RecordType type, std::size_t depth, std::int32_t& id) {
             }
             layout.libraryId = libraryId;
         }
+        std::size_t fixed = 0;
+        for (const MemberType& member : layout.memberTypes) {
+            const std::size_t size =
+                member.binaryType == BinaryType::Primitive ? primitiveSize(member.primitive) : 0;
+            if (size == 0) {
+                fixed = 0;
+                break;
+            }
+            fixed += size;
+        }
+        fixedSize_.push_back(fixed);
         graph_.layouts_.push_back(std::move(layout));
         layoutIndex = graph_.layouts_.size() - 1;
         if (!layoutByObject_.emplace(id, layoutIndex).second) {
@@ -401,24 +399,99 @@ bool Reader::readClass(RecordType type, std::size_t depth, std::int32_t& id) {
         }
     }
     ClassObject object;
-    object.layout = layoutIndex;
+    object.layout = static_cast<std::uint32_t>(layoutIndex);
     // Register before the members so inline children follow their parent in objects().
-    const std::size_t index = addObject(id, start, object);
+    const std::size_t index = graph_.classes_.size();
+    graph_.classes_.push_back(object);
+    addObject(id, start, Object::Kind::Class, index);
     if (!readMembers(layoutIndex, depth, object)) {
         return false;
     }
-    graph_.objects_[index].body = object;
+    graph_.classes_[index] = object;
+    return true;
+}
+
+void Reader::readFixedMembers(std::size_t layoutIndex, ClassObject& object) {
+    const std::vector<MemberType>& types = graph_.layouts_[layoutIndex].memberTypes;
+    object.firstMember = static_cast<std::uint32_t>(graph_.values_.size());
+    object.memberCount = static_cast<std::uint32_t>(types.size());
+    graph_.values_.resize(graph_.values_.size() + types.size());
+    Value* out = graph_.values_.data() + object.firstMember;
+    const std::uint8_t* in = bytes_.data() + pos_;
+    for (const MemberType& type : types) {
+        out->kind = Value::Kind::Primitive;
+        out->primitive = type.primitive;
+        switch (primitiveSize(type.primitive)) {
+        case 1:
+            out->bits = type.primitive == PrimitiveType::Boolean ? (*in != 0 ? 1 : 0) : *in;
+            in += 1;
+            break;
+        case 2: {
+            std::uint16_t v;
+            std::memcpy(&v, in, 2);
+            out->bits = v;
+            in += 2;
+            break;
+        }
+        case 4: {
+            std::uint32_t v;
+            std::memcpy(&v, in, 4);
+            out->bits = v;
+            in += 4;
+            break;
+        }
+        default:
+            std::memcpy(&out->bits, in, 8);
+            in += 8;
+            break;
+        }
+        ++out;
+    }
+    pos_ = static_cast<std::size_t>(in - bytes_.data());
+}
+
+// Another struct of the class the previous ClassWithId used, read without the general path: arrays
+// of structs are most of a room file. False (having read nothing) when the record is anything else.
+bool Reader::readRepeatedStruct(std::size_t depth, std::int32_t& id) {
+    constexpr std::size_t header = 9; // record type, object id, metadata id
+    if (!lastLayout_ || depth > limits_.maxDepth || remaining() < header ||
+        bytes_[pos_] != static_cast<std::uint8_t>(RecordType::ClassWithId)) {
+        return false;
+    }
+    const std::size_t fixed = fixedSize_[*lastLayout_];
+    std::int32_t metadataId = 0;
+    std::memcpy(&metadataId, bytes_.data() + pos_ + 5, 4);
+    if (fixed == 0 || metadataId != lastMetadataId_ || remaining() < header + fixed) {
+        return false;
+    }
+    const std::size_t start = pos_;
+    std::memcpy(&id, bytes_.data() + pos_ + 1, 4);
+    pos_ += header;
+    ClassObject object;
+    object.layout = static_cast<std::uint32_t>(*lastLayout_);
+    readFixedMembers(*lastLayout_, object);
+    addObject(id, start, Object::Kind::Class, graph_.classes_.size());
+    graph_.classes_.push_back(object);
     return true;
 }
 
 bool Reader::readMembers(std::size_t layoutIndex, std::size_t depth, ClassObject& object) {
-    const std::size_t count = graph_.layouts_[layoutIndex].memberTypes.size();
+    const std::vector<MemberType>& types = graph_.layouts_[layoutIndex].memberTypes;
+    const std::size_t count = types.size();
+    object.firstMember = static_cast<std::uint32_t>(graph_.values_.size());
+    object.memberCount = static_cast<std::uint32_t>(count);
+    if (const std::size_t fixed = fixedSize_[layoutIndex]; fixed != 0) {
+        // A struct of plain numbers, the common case in arrays of structs: one check for all.
+        if (!need(fixed)) {
+            return false;
+        }
+        readFixedMembers(layoutIndex, object);
+        return true;
+    }
     // Each member value takes at least one byte, which bounds the slots taken here.
     if (!need(count)) {
         return false;
     }
-    object.firstMember = graph_.values_.size();
-    object.memberCount = count;
     graph_.values_.resize(graph_.values_.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
         // Copy the type: reading a nested record may add layouts and move this one.
@@ -466,7 +539,6 @@ bool Reader::readValue(std::size_t depth, bool inArray, Value& value, std::size_
             if (!readInt32(target)) {
                 return false;
             }
-            references_.emplace_back(target, start);
             value = Value::reference(target);
             return true;
         }
@@ -524,7 +596,8 @@ bool Reader::readStringObject(std::int32_t& id) {
     if (!readInt32(id) || !readString(object.value)) {
         return false;
     }
-    addObject(id, start, std::move(object));
+    addObject(id, start, Object::Kind::String, graph_.strings_.size());
+    graph_.strings_.push_back(std::move(object));
     return true;
 }
 
@@ -584,7 +657,8 @@ bool Reader::readPrimitiveArray(std::int32_t& id) {
     if (!readPackedElements(array.elementType.primitive, array.elementCount, array.packed)) {
         return false;
     }
-    addObject(id, start, std::move(array));
+    addObject(id, start, Object::Kind::Array, graph_.arrays_.size());
+    graph_.arrays_.push_back(std::move(array));
     return true;
 }
 
@@ -599,6 +673,12 @@ bool Reader::readElements(std::size_t count, std::size_t depth, ArrayObject& arr
     std::size_t i = 0;
     while (i < count) {
         const std::size_t start = pos_;
+        std::int32_t structId = 0;
+        if (readRepeatedStruct(depth + 1, structId)) {
+            graph_.values_[array.firstElement + i] = Value::reference(structId);
+            ++i;
+            continue;
+        }
         Value value;
         std::size_t nullRun = 0;
         if (!readValue(depth + 1, true, value, nullRun)) {
@@ -631,11 +711,13 @@ bool Reader::readReferenceArray(RecordType type, std::size_t depth, std::int32_t
         MemberType::of(type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object);
     array.lengths = {length};
     array.elementCount = static_cast<std::size_t>(length);
-    const std::size_t index = addObject(id, start, array);
+    const std::size_t index = graph_.arrays_.size();
+    graph_.arrays_.emplace_back();
+    addObject(id, start, Object::Kind::Array, index);
     if (!readElements(array.elementCount, depth, array)) {
         return false;
     }
-    graph_.objects_[index].body = std::move(array);
+    graph_.arrays_[index] = std::move(array);
     return true;
 }
 
@@ -686,7 +768,9 @@ bool Reader::readBinaryArray(std::size_t depth, std::int32_t& id) {
     }
     array.elementType = std::move(elementType.front());
     array.elementCount = static_cast<std::size_t>(count);
-    const std::size_t index = addObject(id, start, array);
+    const std::size_t index = graph_.arrays_.size();
+    graph_.arrays_.emplace_back();
+    addObject(id, start, Object::Kind::Array, index);
     if (array.isPrimitive()) {
         if (!readPackedElements(array.elementType.primitive, array.elementCount, array.packed)) {
             return false;
@@ -694,27 +778,78 @@ bool Reader::readBinaryArray(std::size_t depth, std::int32_t& id) {
     } else if (!readElements(array.elementCount, depth, array)) {
         return false;
     }
-    graph_.objects_[index].body = std::move(array);
+    graph_.arrays_[index] = std::move(array);
+    return true;
+}
+
+bool Reader::buildIndex() {
+    const auto& objects = graph_.objects_;
+    if (objects.empty()) {
+        return true;
+    }
+    std::int64_t low = objects.front().id, high = low;
+    for (const Object& object : objects) {
+        low = std::min<std::int64_t>(low, object.id);
+        high = std::max<std::int64_t>(high, object.id);
+    }
+    auto duplicate = [this](const Object& object) {
+        return fail(object.offset, "object id " + std::to_string(object.id) + " defined twice");
+    };
+    // .NET numbers objects from 1 up and value types from -1 down, so a table over the id range is
+    // usually less than three times the object count. Otherwise fall back to a sorted list.
+    if (static_cast<std::uint64_t>(high - low) < 4 * objects.size() + 64) {
+        graph_.denseBase_ = low;
+        graph_.dense_.assign(static_cast<std::size_t>(high - low + 1), 0);
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            std::uint32_t& slot = graph_.dense_[static_cast<std::size_t>(objects[i].id - low)];
+            if (slot != 0) {
+                return duplicate(objects[i]);
+            }
+            slot = static_cast<std::uint32_t>(i + 1);
+        }
+        return true;
+    }
+    auto& index = graph_.index_;
+    index.reserve(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        index.emplace_back(objects[i].id, i);
+    }
+    std::sort(index.begin(), index.end());
+    for (std::size_t i = 1; i < index.size(); ++i) {
+        if (index[i].first == index[i - 1].first) {
+            return duplicate(objects[std::max(index[i].second, index[i - 1].second)]);
+        }
+    }
     return true;
 }
 
 bool Reader::finish() {
-    auto& index = graph_.index_;
-    std::sort(index.begin(), index.end());
-    for (std::size_t i = 1; i < index.size(); ++i) {
-        if (index[i].first == index[i - 1].first) {
-            return fail(graph_.objects_[index[i].second].offset,
-                        "object id " + std::to_string(index[i].first) + " defined twice");
-        }
+    if (!buildIndex()) {
+        return false;
     }
     const Object* root = graph_.root();
     if (!root) {
         return fail(1, "root object id " + std::to_string(graph_.rootId_) + " is not in the stream");
     }
-    for (const auto& [target, offset] : references_) {
-        if (!graph_.find(target)) {
-            return fail(offset,
-                        "reference to object id " + std::to_string(target) + " that is not in the stream");
+    // Every reference must land, reachable from the root or not.
+    auto checkTargets = [this](std::span<const Value> values, const Object& holder) {
+        for (const Value& value : values) {
+            if (value.isReference() && !graph_.find(value.id)) {
+                return fail(holder.offset, "reference to object id " + std::to_string(value.id) +
+                                               " that is not in the stream");
+            }
+        }
+        return true;
+    };
+    for (const Object& object : graph_.objects_) {
+        if (const ClassObject* c = graph_.asClass(object); c && fixedSize_[c->layout] == 0) {
+            if (!checkTargets(graph_.members(*c), object)) {
+                return false;
+            }
+        } else if (const ArrayObject* a = graph_.asArray(object)) {
+            if (!checkTargets(graph_.elements(*a), object)) {
+                return false;
+            }
         }
     }
 
@@ -728,10 +863,10 @@ bool Reader::finish() {
         std::size_t next;
     };
     auto childrenOf = [this](const Object& object) -> std::span<const Value> {
-        if (const auto* c = std::get_if<ClassObject>(&object.body)) {
+        if (const ClassObject* c = graph_.asClass(object)) {
             return graph_.members(*c);
         }
-        if (const auto* a = std::get_if<ArrayObject>(&object.body)) {
+        if (const ArrayObject* a = graph_.asArray(object)) {
             return graph_.elements(*a);
         }
         return {};
@@ -757,8 +892,15 @@ bool Reader::finish() {
                         "reference cycle through object id " + std::to_string(child.id));
         }
         if (state[targetIndex] == Unseen) {
-            state[targetIndex] = Open;
-            stack.push_back({targetIndex, childrenOf(*target), 0});
+            std::span<const Value> grandChildren = childrenOf(*target);
+            const bool leaf =
+                target->kind == Object::Kind::Class && fixedSize_[graph_.classes_[target->index].layout] != 0;
+            if (grandChildren.empty() || leaf) {
+                state[targetIndex] = Done; // nothing below it can close a cycle
+            } else {
+                state[targetIndex] = Open;
+                stack.push_back({targetIndex, grandChildren, 0});
+            }
         }
     }
     return true;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -36,11 +38,26 @@ private:
 
     bool run();
     bool fail(std::size_t offset, std::string message);
-    bool need(std::size_t count);
+    // The checks run once per value, so the passing path is inline and the failing one is not.
+    bool need(std::size_t count) { return remaining() >= count || tooShort(count); }
+    bool tooShort(std::size_t count);
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
-    bool readByte(std::uint8_t& out);
-    bool readInt32(std::int32_t& out);
+    bool readByte(std::uint8_t& out) {
+        if (!need(1)) {
+            return false;
+        }
+        out = bytes_[pos_++];
+        return true;
+    }
+    bool readInt32(std::int32_t& out) {
+        if (!need(4)) {
+            return false;
+        }
+        std::memcpy(&out, bytes_.data() + pos_, 4);
+        pos_ += 4;
+        return true;
+    }
     bool readString(std::string& out);
     bool readPrimitive(PrimitiveType type, std::uint64_t& bits);
     bool readChar(std::uint32_t& codePoint);
@@ -51,6 +68,8 @@ private:
     bool readObjectRecord(std::size_t depth, std::int32_t& id);
     bool readClass(RecordType type, std::size_t depth, std::int32_t& id);
     bool readMembers(std::size_t layoutIndex, std::size_t depth, ClassObject& object);
+    void readFixedMembers(std::size_t layoutIndex, ClassObject& object);
+    bool readRepeatedStruct(std::size_t depth, std::int32_t& id);
     bool readStringObject(std::int32_t& id);
     bool readPrimitiveArray(std::int32_t& id);
     bool readReferenceArray(RecordType type, std::size_t depth, std::int32_t& id);
@@ -61,7 +80,8 @@ private:
     // a null-run record (arrays only); otherwise it stays 0.
     bool readValue(std::size_t depth, bool inArray, Value& value, std::size_t& nullRun);
 
-    std::size_t addObject(std::int32_t id, std::size_t offset, decltype(Object::body) body);
+    void addObject(std::int32_t id, std::size_t offset, Object::Kind kind, std::size_t index);
+    bool buildIndex();
     bool finish();
 
     std::span<const std::uint8_t> bytes_;
@@ -70,7 +90,10 @@ private:
     std::size_t elementBudget_ = 0;
     Graph graph_;
     std::unordered_map<std::int32_t, std::size_t> layoutByObject_; // metadata id -> layout
-    std::vector<std::pair<std::int32_t, std::size_t>> references_; // (target id, offset) to resolve
+    // Per layout: bytes of its members when all are fixed-size primitives (a struct), else 0.
+    std::vector<std::size_t> fixedSize_;
+    std::int32_t lastMetadataId_ = 0;
+    std::optional<std::size_t> lastLayout_;
     std::optional<Error> error_;
 };
 

@@ -71,7 +71,29 @@ enum class BinaryArrayType : std::uint8_t {
 
 // Bytes a value of a fixed-size primitive type takes on the wire; 0 for Char and Decimal (variable
 // length) and for the codes that are not value types (Null, String) or not defined.
-[[nodiscard]] std::size_t primitiveSize(PrimitiveType type);
+[[nodiscard]] constexpr std::size_t primitiveSize(PrimitiveType type) {
+    switch (type) {
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte:
+        return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16:
+        return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single:
+        return 4;
+    case PrimitiveType::Double:
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::TimeSpan:
+    case PrimitiveType::DateTime:
+        return 8;
+    default:
+        return 0;
+    }
+}
 
 // The type of a class member or of an array's elements: the BinaryTypeEnum plus its additional
 // information (a primitive type, or a class name with the library that holds it).

@@ -1,5 +1,6 @@
 #include "engine/nrbf/Writer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -7,14 +8,22 @@ namespace engine::nrbf {
 
 static_assert(std::endian::native == std::endian::little, "the stream is little-endian; add byte swaps");
 
-void Writer::raw(const void* data, std::size_t size) {
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    out_.insert(out_.end(), p, p + size);
+void Writer::grow(std::size_t atLeast) {
+    out_.resize(std::max(out_.size() * 2, size_ + atLeast + 256));
 }
 
-void Writer::int32(std::int32_t value) {
-    raw(&value, sizeof value);
+void Writer::reserve(std::size_t bytes) {
+    if (out_.size() < bytes) {
+        out_.resize(bytes);
+    }
 }
+
+std::vector<std::uint8_t> Writer::take() {
+    out_.resize(size_);
+    size_ = 0;
+    return std::move(out_);
+}
+
 void Writer::primitive(std::int64_t value) {
     raw(&value, sizeof value);
 }

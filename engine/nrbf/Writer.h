@@ -3,6 +3,7 @@
 #include "engine/nrbf/Types.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,21 +63,31 @@ public:
     void memberPrimitiveTyped(std::int32_t value);
     void memberPrimitiveTyped(float value);
 
-    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return out_; }
-    [[nodiscard]] std::vector<std::uint8_t> take() { return std::move(out_); }
-    void reserve(std::size_t bytes) { out_.reserve(bytes); }
+    [[nodiscard]] std::span<const std::uint8_t> bytes() const { return {out_.data(), size_}; }
+    // The stream written so far; the writer is empty afterwards.
+    [[nodiscard]] std::vector<std::uint8_t> take();
+    void reserve(std::size_t bytes);
 
 private:
-    void byte(std::uint8_t value) { out_.push_back(value); }
+    void byte(std::uint8_t value) { raw(&value, 1); }
     void record(RecordType type) { byte(static_cast<std::uint8_t>(type)); }
-    void int32(std::int32_t value);
+    void int32(std::int32_t value) { raw(&value, sizeof value); }
     void lengthPrefixed(std::string_view text);
     void memberTypeInfo(std::span<const MemberType> types);
     void additionalInfo(const MemberType& type);
-    void raw(const void* data, std::size_t size);
+    // Bytes go into a buffer grown ahead of need; size_ counts those written.
+    void raw(const void* data, std::size_t size) {
+        if (out_.size() - size_ < size) {
+            grow(size);
+        }
+        std::memcpy(out_.data() + size_, data, size);
+        size_ += size;
+    }
+    void grow(std::size_t atLeast);
     void primitiveArrayHeader(std::int32_t objectId, std::size_t length, PrimitiveType type);
 
     std::vector<std::uint8_t> out_;
+    std::size_t size_ = 0;
 };
 
 } // namespace engine::nrbf

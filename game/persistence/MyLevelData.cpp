@@ -84,7 +84,7 @@ public:
 
     std::optional<nrbf::Error> run(MyLevelData& out) {
         const nrbf::Object* root = graph_.root();
-        const auto* record = std::get_if<nrbf::ClassObject>(&root->body);
+        const nrbf::ClassObject* record = graph_.asClass(*root);
         if (!record) {
             return failure("root object is not a class record", root->offset);
         }
@@ -145,7 +145,7 @@ private:
         }
         if (value->isReference()) {
             object = graph_.find(value->id);
-            if (const auto* a = std::get_if<nrbf::ArrayObject>(&object->body); a && a->lengths.size() == 1) {
+            if (const nrbf::ArrayObject* a = graph_.asArray(*object); a && a->lengths.size() == 1) {
                 return a;
             }
         }
@@ -204,7 +204,7 @@ private:
                 continue;
             }
             const nrbf::Object* target = element.isReference() ? graph_.find(element.id) : nullptr;
-            const auto* text = target ? std::get_if<nrbf::StringObject>(&target->body) : nullptr;
+            const nrbf::StringObject* text = target ? graph_.asString(*target) : nullptr;
             if (!text) {
                 return fail("an entry of 'arrayOfSortingLayerName' is not a string", object->offset);
             }
@@ -226,33 +226,46 @@ private:
         }
         out.clear();
         out.reserve(a->elementCount);
+        std::optional<std::size_t> checkedLayout; // the elements share one layout; check it once
+        std::size_t childAt = 0, parentAt = 0;
         for (const nrbf::Value& element : graph_.elements(*a)) {
             const nrbf::Object* target = element.isReference() ? graph_.find(element.id) : nullptr;
-            const auto* entry = target ? std::get_if<nrbf::ClassObject>(&target->body) : nullptr;
-            if (!entry || graph_.layouts()[entry->layout].name != structName) {
+            const nrbf::ClassObject* entry = target ? graph_.asClass(*target) : nullptr;
+            if (!entry) {
                 return fail("an entry of 'arrayOfStructure' is not a serializationInfo",
                             target ? target->offset : object->offset);
             }
-            serializationInfo info;
-            if (!int32Member(*entry, *target, structMemberNames[0], info.childIndex) ||
-                !int32Member(*entry, *target, structMemberNames[1], info.parentIndex)) {
-                return false;
+            if (entry->layout != checkedLayout) {
+                if (graph_.layouts()[entry->layout].name != structName ||
+                    !int32Member(*entry, *target, structMemberNames[0], childAt) ||
+                    !int32Member(*entry, *target, structMemberNames[1], parentAt)) {
+                    return fail("an entry of 'arrayOfStructure' is not a serializationInfo of two int32s",
+                                target->offset);
+                }
+                checkedLayout = entry->layout;
             }
-            out.push_back(info);
+            const std::span<const nrbf::Value> members = graph_.members(*entry);
+            out.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(members[childAt].bits)),
+                           static_cast<std::int32_t>(static_cast<std::uint32_t>(members[parentAt].bits))});
         }
         return true;
     }
 
+    // Position of an int32 member of the class, by name.
     bool int32Member(const nrbf::ClassObject& entry, const nrbf::Object& object, std::string_view name,
-                     std::int32_t& out) {
-        const nrbf::Value* value = graph_.member(entry, name);
-        if (!value || value->kind != nrbf::Value::Kind::Primitive ||
-            value->primitive != PrimitiveType::Int32) {
-            return fail("serializationInfo member '" + std::string(name) + "' is missing or not an int32",
-                        object.offset);
+                     std::size_t& position) {
+        const nrbf::ClassLayout& layout = graph_.layouts()[entry.layout];
+        for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
+            if (layout.memberNames[i] == name) {
+                const nrbf::Value& value = graph_.members(entry)[i];
+                if (value.kind != nrbf::Value::Kind::Primitive || value.primitive != PrimitiveType::Int32) {
+                    return false;
+                }
+                position = i;
+                return true;
+            }
         }
-        out = static_cast<std::int32_t>(static_cast<std::uint32_t>(value->bits));
-        return true;
+        return false;
     }
 
     bool camera(std::size_t index, float& out) {
