@@ -213,9 +213,9 @@ bool Reader::readMemberTypes(std::size_t count, std::vector<MemberType>& types) 
             if (!readInt32(type.libraryId)) {
                 return false;
             }
+            // .NET declares it first, but a reader only needs it by the end of the stream.
             if (!graph_.libraryName(type.libraryId)) {
-                return fail(at, "member type names library id " + std::to_string(type.libraryId) +
-                                    " that was not declared");
+                pendingLibraries_.emplace_back(type.libraryId, at);
             }
             break;
         }
@@ -824,6 +824,12 @@ bool Reader::buildIndex() {
 }
 
 bool Reader::finish() {
+    for (const auto& [libraryId, offset] : pendingLibraries_) {
+        if (!graph_.libraryName(libraryId)) {
+            return fail(offset, "member type names library id " + std::to_string(libraryId) +
+                                    " that is never declared");
+        }
+    }
     if (!buildIndex()) {
         return false;
     }

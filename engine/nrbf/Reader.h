@@ -92,6 +92,7 @@ private:
     std::unordered_map<std::int32_t, std::size_t> layoutByObject_; // metadata id -> layout
     // Per layout: bytes of its members when all are fixed-size primitives (a struct), else 0.
     std::vector<std::size_t> fixedSize_;
+    std::vector<std::pair<std::int32_t, std::size_t>> pendingLibraries_; // (id, offset) used before declared
     std::int32_t lastMetadataId_ = 0;
     std::optional<std::size_t> lastLayout_;
     std::optional<Error> error_;

@@ -63,6 +63,9 @@ public:
     void memberPrimitiveTyped(std::int32_t value);
     void memberPrimitiveTyped(float value);
 
+    // Appends bytes unchanged: values of types without a call of their own (Char, Int16, ...).
+    void verbatim(std::span<const std::uint8_t> bytes) { raw(bytes.data(), bytes.size()); }
+
     [[nodiscard]] std::span<const std::uint8_t> bytes() const { return {out_.data(), size_}; }
     // The stream written so far; the writer is empty afterwards.
     [[nodiscard]] std::vector<std::uint8_t> take();
