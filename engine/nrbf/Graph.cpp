@@ -22,12 +22,8 @@ const Object* Graph::find(std::int32_t id) const {
 }
 
 const std::string* Graph::libraryName(std::int32_t id) const {
-    for (const auto& [libraryId, name] : libraries_) {
-        if (libraryId == id) {
-            return &name;
-        }
-    }
-    return nullptr;
+    auto it = libraries_.find(id);
+    return it == libraries_.end() ? nullptr : &it->second;
 }
 
 const Value* Graph::member(const ClassObject& object, std::string_view name) const {

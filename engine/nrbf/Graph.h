@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -127,7 +128,7 @@ private:
     std::vector<ArrayObject> arrays_;
     std::vector<ClassLayout> layouts_;
     std::vector<Value> values_;
-    std::vector<std::pair<std::int32_t, std::string>> libraries_;
+    std::unordered_map<std::int32_t, std::string> libraries_;
     // Id lookup: a direct table when the ids are dense (as .NET hands them out), else a sorted list.
     std::vector<std::pair<std::int32_t, std::size_t>> index_; // (id, objects_ index)
     std::vector<std::uint32_t> dense_; // objects_ index + 1 by id - denseBase_, 0 = none

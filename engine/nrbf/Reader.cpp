@@ -280,7 +280,7 @@ bool Reader::readLibrary() {
     if (graph_.libraryName(id)) {
         return fail(start, "library id " + std::to_string(id) + " declared twice");
     }
-    graph_.libraries_.emplace_back(id, std::move(name));
+    graph_.libraries_.emplace(id, std::move(name));
     return true;
 }
 

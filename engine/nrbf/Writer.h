@@ -80,6 +80,9 @@ private:
     void additionalInfo(const MemberType& type);
     // Bytes go into a buffer grown ahead of need; size_ counts those written.
     void raw(const void* data, std::size_t size) {
+        if (size == 0) {
+            return; // an empty span may have no data pointer, which memcpy must not see
+        }
         if (out_.size() - size_ < size) {
             grow(size);
         }

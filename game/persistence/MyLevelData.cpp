@@ -321,7 +321,19 @@ std::vector<std::uint8_t> MyLevelData::Encode() const {
     // A .NET writer looks up every object it meets and spends one id per lookup, unless the object
     // is the one it looked up just before; a new string takes the id of its lookup. We follow that so
     // our files match its files byte for byte (ids are otherwise free).
-    std::vector<std::pair<std::string_view, std::int32_t>> written; // few distinct layer names
+    // A room has a handful of distinct layer names: a short list beats a hash. A record read from
+    // an odd file may have thousands, so past a few the list is indexed.
+    std::vector<std::pair<std::string_view, std::int32_t>> written;
+    std::unordered_map<std::string_view, std::int32_t> writtenIndex;
+    auto findWritten = [&](const std::string& name) -> const std::int32_t* {
+        if (!writtenIndex.empty()) {
+            auto it = writtenIndex.find(name);
+            return it == writtenIndex.end() ? nullptr : &it->second;
+        }
+        auto it =
+            std::find_if(written.begin(), written.end(), [&](const auto& e) { return e.first == name; });
+        return it == written.end() ? nullptr : &it->second;
+    };
     std::int32_t nextObjectId = firstArrayId + 12;
     const std::string* previous = nullptr;
     std::int32_t previousId = 0;
@@ -331,15 +343,21 @@ std::vector<std::uint8_t> MyLevelData::Encode() const {
             w.memberReference(previousId);
             continue;
         }
-        auto it =
-            std::find_if(written.begin(), written.end(), [&](const auto& e) { return e.first == name; });
+        const std::int32_t* known = findWritten(name);
         const std::int32_t lookupId = nextObjectId++;
-        if (it != written.end()) {
-            previousId = it->second;
+        if (known) {
+            previousId = *known;
             w.memberReference(previousId);
         } else {
             previousId = lookupId;
             written.emplace_back(name, lookupId);
+            if (!writtenIndex.empty() || written.size() > 16) {
+                if (writtenIndex.empty()) {
+                    writtenIndex.insert(written.begin(), written.end());
+                } else {
+                    writtenIndex.emplace(name, lookupId);
+                }
+            }
             w.string(lookupId, name);
         }
         previous = &name;

@@ -215,7 +215,8 @@ MyLevelData largestRoom() {
         d.arrayOfPositionsZ[i] = 0;
         d.arrayOfLocalScaleX[i] = 0.5f + static_cast<float>(i % 7) * 0.1f;
         d.arrayOfBaseSortingOrder[i] = static_cast<std::int32_t>(i * 10 % 997);
-        d.arrayOfSortingLayerName[i] = layers[i % 4];
+        // Mostly the common layers, with a unique name now and then (many distinct strings).
+        d.arrayOfSortingLayerName[i] = i % 10 == 7 ? "Shelf " + std::to_string(i) : layers[i % 4];
         d.arrayOfIsAllowToDrag[i] = i % 3 != 0;
         d.arrayOfActiveStatus[i] = i % 5 != 0;
     }

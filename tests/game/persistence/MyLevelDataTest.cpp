@@ -75,6 +75,25 @@ TEST(MyLevelData, RoundTrips) {
     expectSame(back.value(), d);
 }
 
+// Equal names are written once and referred to afterwards, however many distinct names there are.
+TEST(MyLevelData, RepeatedNamesAreWrittenOnce) {
+    MyLevelData d({400, 0, 0, 0, 0});
+    for (std::size_t i = 0; i < d.arrayOfSortingLayerName.size(); ++i) {
+        d.arrayOfSortingLayerName[i] = "Layer number " + std::to_string(i % 40);
+    }
+    const std::vector<std::uint8_t> bytes = d.Encode();
+    const std::string text(bytes.begin(), bytes.end());
+    std::size_t copies = 0;
+    for (std::size_t at = text.find("Layer number 39"); at != std::string::npos;
+         at = text.find("Layer number 39", at + 1)) {
+        ++copies;
+    }
+    EXPECT_EQ(copies, 1u);
+    auto back = MyLevelData::Decode(bytes);
+    ASSERT_TRUE(back.ok()) << back.error().message;
+    EXPECT_EQ(back->arrayOfSortingLayerName, d.arrayOfSortingLayerName);
+}
+
 TEST(MyLevelData, NewRecordHasTheListLengthsAndCameraZero) {
     const MyLevelData d({5, 7, 1, 2, 3});
     EXPECT_EQ(d.arrayOfPositionsX.size(), 5u);
