@@ -76,8 +76,8 @@ struct StringObject {
     std::string value;
 };
 
-// Any array record. Primitive elements are kept packed, exactly as the stream had them, so reading
-// a float array costs one copy.
+// Any array record. Primitive elements are kept packed as the stream had them (booleans as 0 or 1,
+// chars widened to char32_t), so reading a float array costs one copy.
 struct ArrayObject {
     MemberType elementType;
     std::vector<std::int32_t> lengths; // one per dimension
@@ -133,8 +133,11 @@ public:
     // The value of the member called name, or null when the class has no such member.
     [[nodiscard]] const Value* member(const ClassObject& object, std::string_view name) const;
 
-    // Copies a primitive array's elements into T values (T must match the element size).
+    // Copies a primitive array's elements into T values; empty when T is not the element size.
     template <class T> [[nodiscard]] static std::vector<T> unpack(const ArrayObject& array) {
+        if (array.packed.size() != array.elementCount * sizeof(T)) {
+            return {};
+        }
         std::vector<T> out(array.elementCount);
         if (!out.empty()) {
             std::memcpy(out.data(), array.packed.data(), out.size() * sizeof(T));
