@@ -1,0 +1,185 @@
+#include "engine/platform/DeviceServices.h"
+
+#include "engine/platform/DesktopLinkOpener.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/TempFolder.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Installs an opener that remembers every link instead of starting a browser.
+struct RecordingDevice {
+    RecordingDevice() {
+        device.SetLinkOpener([this](const std::string& link) {
+            opened.push_back(link);
+            return true;
+        });
+    }
+    DeviceServices device;
+    std::vector<std::string> opened;
+};
+
+TEST(DeviceServices, OpensOnlyHttpAndHttpsLinksWithAHost) {
+    struct Case {
+        std::string link;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"http://example.com", true},
+        {"https://example.com/path?q=1&r=2#part", true},
+        {"HTTPS://Example.com/", true},
+        {"https://user@example.com:8080/x", true},
+        {"http://[::1]:8080/", true},
+        {"https://example.com/?a=1;b=$(id)&c=`id`|x", true}, // odd, but harmless without a shell
+        {"", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@example.com", false},
+        {"ftp://example.com/", false},
+        {"https:example.com", false},
+        {"http://", false},
+        {"https:///path", false},
+        {"https://:80/", false},
+        {"https://user@/", false},
+        {"https://example.com/a b", false},
+        {" https://example.com/", false},
+        {"https://example.com/\nsecond line", false},
+        {"https://example.com/\t", false},
+        {std::string("https://example.com/\0x", 21), false},
+        {"https://example.com/caf\xc3\xa9", false},
+        {"https://example.com/" + std::string(9000, 'a'), false},
+    };
+    for (const Case& c : cases) {
+        RecordingDevice recording;
+        LogCapture log;
+        EXPECT_EQ(recording.device.OpenLink(c.link), c.opened) << c.link;
+        if (c.opened) {
+            // Exactly the link, as one argument.
+            EXPECT_EQ(recording.opened, std::vector<std::string>{c.link});
+            EXPECT_TRUE(log.Lines().empty()) << c.link;
+        } else {
+            EXPECT_TRUE(recording.opened.empty()) << c.link;
+            EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "DeviceServices::OpenLink(): refused"))
+                << c.link;
+        }
+    }
+}
+
+TEST(DeviceServices, ReportsWhenTheOpenerFails) {
+    DeviceServices device;
+    device.SetLinkOpener([](const std::string&) { return false; });
+    EXPECT_FALSE(device.OpenLink("https://example.com/"));
+}
+
+TEST(DeviceServices, StorePageLinkEncodesTheIdentifier) {
+    RecordingDevice recording;
+    DeviceServices& device = recording.device;
+    EXPECT_EQ(device.StoreDetailsLink("com.example.town"),
+              "https://store.playtown.example/details?id=com.example.town");
+    EXPECT_EQ(device.StoreDetailsLink("a b&c=d/\xc3\xa9~_-"),
+              "https://store.playtown.example/details?id=a%20b%26c%3Dd%2F%C3%A9~_-");
+    device.SetStoreDetailsBase("https://shop.example/apps?hl=en");
+    EXPECT_EQ(device.StoreDetailsLink("x"), "https://shop.example/apps?hl=en&id=x");
+
+    EXPECT_TRUE(device.OpenStorePage("com.example.town"));
+    LogCapture log;
+    EXPECT_FALSE(device.OpenStorePage(""));
+    EXPECT_TRUE(
+        log.ContainsFragment(LogLevel::Warning, "DeviceServices::OpenStorePage(): no package identifier"));
+    EXPECT_EQ(recording.opened,
+              std::vector<std::string>{"https://shop.example/apps?hl=en&id=com.example.town"});
+}
+
+TEST(DeviceServices, NetworkIsOffUnlessSwitchedOn) {
+    EXPECT_FALSE(DeviceServices().IsNetworkReachable());
+    EXPECT_TRUE(DeviceServices(DeviceSettings{.networkReachable = true}).IsNetworkReachable());
+}
+
+TEST(DeviceServices, KeepScreenAwakeReachesSdlOnlyWithVideo) {
+    DeviceServices device;
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    device.KeepScreenAwake(true);
+    EXPECT_TRUE(device.IsKeptAwake());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "must not start video by itself";
+
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    device.KeepScreenAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    device.KeepScreenAwake(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_TRUE(device.IsKeptAwake());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Puts a folder first on PATH for the life of the object.
+class PathOverride {
+public:
+    explicit PathOverride(const std::filesystem::path& folder) {
+        if (const char* path = std::getenv("PATH")) {
+            saved_ = path;
+        }
+        ::setenv("PATH", folder.c_str(), 1);
+    }
+    ~PathOverride() {
+        if (saved_) {
+            ::setenv("PATH", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("PATH");
+        }
+    }
+    PathOverride(const PathOverride&) = delete;
+    PathOverride& operator=(const PathOverride&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST(DesktopLinkOpener, StartsTheOpenerWithTheLinkAsItsOnlyArgument) {
+    test::TempFolder temp;
+    const std::filesystem::path record = temp / "arguments";
+    // A stand-in for the desktop's opener that writes down its arguments (one a line) and says
+    // something on stdout, which must not reach ours.
+    test::WriteFile(temp / DesktopLinkOpener::kProgram,
+                    "#!/bin/sh\necho opener-says-hello\nprintf '%s\\n' \"$#\" \"$@\" > '" + record.string() +
+                        ".tmp'\nmv '" + record.string() + ".tmp' '" + record.string() + "'\n");
+    std::filesystem::permissions(temp / DesktopLinkOpener::kProgram, std::filesystem::perms::owner_all);
+    const std::string link = "https://example.com/?a=1;b=$(id)&c=`id`|x>y";
+
+    PathOverride path(temp.Path().string() + ":/usr/bin:/bin");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    DeviceServices device;
+    bool opened = device.OpenLink(link);
+    for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string out = testing::internal::GetCapturedStdout();
+
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(test::ReadFile(record), "1\n" + link + "\n");
+    EXPECT_EQ(out.find("opener-says-hello"), std::string::npos);
+    EXPECT_NE(err.find("opener-says-hello"), std::string::npos);
+    EXPECT_EQ(temp.Names(), (std::vector<std::string>{"arguments", DesktopLinkOpener::kProgram}));
+}
+
+TEST(DesktopLinkOpener, MissingOpenerIsAWarningNotACrash) {
+    test::TempFolder temp;
+    PathOverride path(temp.Path());
+    LogCapture log;
+    EXPECT_FALSE(DesktopLinkOpener()("https://example.com/"));
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "cannot start xdg-open"));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/platform/Log.h"
+
+#include "engine/platform/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Line = LogCapture::Line;
+
+TEST(LogCapture, CollectsEveryLevelInOrderWhateverTheMinimum) {
+    LogLevel before = Log::MinimumLevel();
+    Log::SetMinimumLevel(LogLevel::Error);
+    {
+        LogCapture capture;
+        Log::Debug("State is Saving,...");
+        Log::Info("two");
+        Log::Warning("three");
+        Log::Write(LogLevel::Error, "four");
+        EXPECT_EQ(capture.Lines(), (std::vector<Line>{{LogLevel::Debug, "State is Saving,..."},
+                                                      {LogLevel::Info, "two"},
+                                                      {LogLevel::Warning, "three"},
+                                                      {LogLevel::Error, "four"}}));
+        EXPECT_TRUE(capture.Contains("State is Saving,..."));
+        EXPECT_FALSE(capture.Contains("State is Saving"));
+        EXPECT_TRUE(capture.ContainsFragment(LogLevel::Warning, "hre"));
+        EXPECT_FALSE(capture.ContainsFragment(LogLevel::Info, "hre"));
+    }
+    EXPECT_EQ(Log::MinimumLevel(), LogLevel::Error);
+    Log::SetMinimumLevel(before);
+}
+
+TEST(LogCapture, NestedCapturesRestoreTheOuterOne) {
+    LogCapture outer;
+    Log::Info("before");
+    {
+        LogCapture inner;
+        Log::Info("inside");
+        EXPECT_EQ(inner.Messages(), std::vector<std::string>{"inside"});
+    }
+    Log::Info("after");
+    EXPECT_EQ(outer.Messages(), (std::vector<std::string>{"before", "after"}));
+}
+
+TEST(Log, MinimumLevelDropsLowerLinesBeforeTheSink) {
+    std::vector<Line> seen;
+    Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view message) {
+        seen.push_back({level, std::string(message)});
+    });
+    LogLevel before = Log::MinimumLevel();
+    Log::SetMinimumLevel(LogLevel::Warning);
+    Log::Debug("d");
+    Log::Info("i");
+    Log::Warning("w");
+    Log::Error("e");
+    Log::SetMinimumLevel(before);
+    Log::SetSink(std::move(previous));
+    EXPECT_EQ(seen, (std::vector<Line>{{LogLevel::Warning, "w"}, {LogLevel::Error, "e"}}));
+}
+
+TEST(Log, DefaultSinkWritesOneLinePerMessageToStderrAndNothingToStdout) {
+    Log::Sink previous = Log::SetSink({});
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Log::Warning("first\nsecond");
+    Log::Error("third");
+    std::string err = testing::internal::GetCapturedStderr();
+    std::string out = testing::internal::GetCapturedStdout();
+    Log::SetSink(std::move(previous));
+    EXPECT_EQ(err, "[Warning] first\\nsecond\n[Error] third\n");
+    EXPECT_EQ(out, "");
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,329 @@
+#include "engine/platform/PersistentStore.h"
+
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/TempFolder.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Entry = PersistentStore::Entry;
+
+// A second connection to the store's file, to look at what actually reached the disk.
+class RawDatabase {
+public:
+    explicit RawDatabase(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        sqlite3_busy_timeout(db_, 1000);
+    }
+    ~RawDatabase() { sqlite3_close(db_); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+            << (error ? error : "");
+        sqlite3_free(error);
+    }
+    // First column of the first row as text, or nullopt when there is no row.
+    std::optional<std::string> Text(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+        std::optional<std::string> result;
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            result = text != nullptr ? reinterpret_cast<const char*>(text) : "NULL";
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class PersistentStoreTest : public testing::Test {
+protected:
+    PersistentStore OpenStore() {
+        std::optional<PersistentStore> store = PersistentStore::Open(file);
+        EXPECT_TRUE(store);
+        return store ? std::move(*store) : PersistentStore::InMemory();
+    }
+
+    test::TempFolder temp;
+    std::filesystem::path file = temp / PersistentStore::kFileName;
+};
+
+TEST_F(PersistentStoreTest, MissingKeysReadZero) {
+    PersistentStore store = OpenStore();
+    EXPECT_EQ(store.GetInt("CurrentLevel"), 0);
+    EXPECT_EQ(store.GetFloat("CameraXPosition"), 0.0f);
+    EXPECT_EQ(store.GetString("name"), "");
+    EXPECT_FALSE(store.HasKey("CurrentLevel"));
+    EXPECT_FALSE(store.Get("CurrentLevel"));
+    EXPECT_TRUE(store.Entries().empty());
+}
+
+TEST_F(PersistentStoreTest, ValuesSurviveReopeningWithTheirTypes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Entry> written{
+        {"", 7},
+        {"CameraXPosition", 3.5f},
+        {"CurrentLevel", 1},
+        {"big", std::numeric_limits<int>::max()},
+        {"float zero", 0.0f},
+        {"infinite", std::numeric_limits<float>::infinity()},
+        {"negative zero", -0.0f},
+        {"small", std::numeric_limits<int>::min()},
+        {"tenth", 0.1f},
+        {"text", std::string("Playtown caf\xc3\xa9")},
+        {"text with nul", std::string("a\0b", 3)},
+        {"text, empty", std::string()},
+        {"tiny", 1e-38f},
+        {"\xc3\xa9t\xc3\xa9 clothes", 2},
+    };
+    {
+        PersistentStore store = OpenStore();
+        for (const Entry& entry : written) {
+            std::visit(
+                [&](const auto& value) {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, int>) {
+                        store.SetInt(entry.key, value);
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        store.SetFloat(entry.key, value);
+                    } else {
+                        store.SetString(entry.key, value);
+                    }
+                },
+                entry.value);
+        }
+        store.SetFloat("not a number", nan);
+        ASSERT_TRUE(store.Flush());
+    }
+    PersistentStore reopened = OpenStore();
+    EXPECT_TRUE(std::isnan(reopened.GetFloat("not a number")));
+    EXPECT_EQ(reopened.GetInt("not a number"), 0);
+    reopened.DeleteKey("not a number");
+    // Compared by entry so that a failure names the key; operator== on floats also tells -0 from 0
+    // only through the bits, so check those for floats.
+    std::vector<Entry> read = reopened.Entries();
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i], written[i]) << written[i].key;
+        if (const float* f = std::get_if<float>(&written[i].value)) {
+            EXPECT_EQ(std::signbit(*f), std::signbit(reopened.GetFloat(written[i].key))) << written[i].key;
+        }
+    }
+}
+
+TEST_F(PersistentStoreTest, NumbersConvertBetweenIntAndFloat) {
+    PersistentStore store = PersistentStore::InMemory();
+    struct Case {
+        float stored;
+        int asInt;
+    };
+    const Case cases[] = {
+        {2.9f, 2},
+        {-2.9f, -2},
+        {0.5f, 0},
+        {-0.5f, 0},
+        {1e10f, std::numeric_limits<int>::max()},
+        {-1e10f, std::numeric_limits<int>::min()},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        store.SetFloat("f", c.stored);
+        EXPECT_EQ(store.GetInt("f"), c.asInt) << c.stored;
+    }
+    store.SetInt("i", 0);
+    EXPECT_EQ(store.GetFloat("i"), 0.0f);
+    store.SetInt("i", -16777217);
+    EXPECT_EQ(store.GetFloat("i"), -16777216.0f);
+    // Strings and numbers do not mix.
+    store.SetString("s", "12");
+    EXPECT_EQ(store.GetInt("s"), 0);
+    EXPECT_EQ(store.GetFloat("s"), 0.0f);
+    EXPECT_EQ(store.GetString("i"), "");
+    // Writing another type replaces the type.
+    store.SetFloat("i", 1.25f);
+    EXPECT_EQ(store.Get("i"), std::optional<PersistentStore::Value>(1.25f));
+}
+
+TEST_F(PersistentStoreTest, NothingReachesTheFileBeforeFlush) {
+    PersistentStore store = OpenStore();
+    store.SetInt("LevelComplete", 1);
+    RawDatabase raw(file);
+    EXPECT_FALSE(raw.Text("SELECT value FROM prefs WHERE key = 'LevelComplete'"));
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'LevelComplete'"), "1");
+}
+
+TEST_F(PersistentStoreTest, FlushWritesOnlyTheKeysThatChanged) {
+    PersistentStore store = OpenStore();
+    store.SetInt("a", 1);
+    store.SetInt("b", 1);
+    ASSERT_TRUE(store.Flush());
+
+    // Change "b" behind the store's back: a flush that rewrote every key would undo this.
+    RawDatabase raw(file);
+    raw.Exec("UPDATE prefs SET value = 99 WHERE key = 'b'");
+    store.SetInt("a", 2);
+    store.SetInt("b", 1); // same value again: not a change
+    EXPECT_TRUE(store.HasPendingChanges());
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'a'"), "2");
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'b'"), "99");
+}
+
+TEST_F(PersistentStoreTest, FlushWithoutChangesWritesNothing) {
+    PersistentStore store = OpenStore();
+    store.SetFloat("CameraXPosition", 3.5f);
+    ASSERT_TRUE(store.Flush());
+    const auto walSize = [&] {
+        return std::filesystem::file_size(file.string() + "-wal");
+    };
+    const auto before = walSize();
+    for (int frame = 0; frame < 10; ++frame) {
+        store.SetFloat("CameraXPosition", 3.5f);
+        EXPECT_FALSE(store.HasPendingChanges());
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(walSize(), before);
+}
+
+TEST_F(PersistentStoreTest, DeletionsArePersisted) {
+    {
+        PersistentStore store = OpenStore();
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetInt("c", 3);
+        ASSERT_TRUE(store.Flush());
+        store.DeleteKey("b");
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_EQ(store.GetInt("b"), 0);
+        ASSERT_TRUE(store.Flush());
+    }
+    {
+        PersistentStore store = OpenStore();
+        EXPECT_EQ(store.Entries(), (std::vector<Entry>{{"a", 1}, {"c", 3}}));
+        store.DeleteAll();
+        store.SetInt("c", 4); // written again after the wipe, in the same frame
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(OpenStore().Entries(), (std::vector<Entry>{{"c", 4}}));
+}
+
+TEST_F(PersistentStoreTest, PendingChangesAreFlushedOnDestructionAndFollowAMove) {
+    {
+        PersistentStore first = OpenStore();
+        first.SetInt("moved", 5);
+        PersistentStore second = std::move(first);
+        second.SetInt("also", 6);
+    }
+    EXPECT_EQ(OpenStore().Entries(), (std::vector<Entry>{{"also", 6}, {"moved", 5}}));
+}
+
+TEST_F(PersistentStoreTest, FailedFlushKeepsTheChangesAndRetries) {
+    PersistentStore store = OpenStore();
+    store.SetInt("Consent", 1);
+    ASSERT_TRUE(store.Flush());
+    RawDatabase other(file);
+    other.Exec("BEGIN EXCLUSIVE");
+    store.SetInt("Consent", 2);
+    LogCapture log;
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.Lines().size(), 1u) << "a run of failures is logged once";
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "PersistentStore::Flush(): cannot write"));
+    EXPECT_TRUE(store.HasPendingChanges());
+    other.Exec("COMMIT");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.HasPendingChanges());
+    EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'Consent'"), "2");
+}
+
+std::string SqliteFileWith(const std::filesystem::path& file, const std::string& sql) {
+    {
+        RawDatabase raw(file);
+        raw.Exec(sql);
+    }
+    return test::ReadFile(file);
+}
+
+TEST_F(PersistentStoreTest, BadFileIsMovedAsideAndTheStoreStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> make; // writes `file`, returns its bytes
+    };
+    const Case cases[] = {
+        {"text",
+         [&] {
+             test::WriteFile(file, std::string(5000, '#'));
+             return test::ReadFile(file);
+         }},
+        {"database header, garbage pages",
+         [&] {
+             std::string bytes =
+                 SqliteFileWith(file, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value);"
+                                      "INSERT INTO prefs VALUES ('a', 1);");
+             for (std::size_t i = 100; i < bytes.size(); ++i) {
+                 bytes[i] = static_cast<char>(i * 7);
+             }
+             test::WriteFile(file, bytes);
+             return bytes;
+         }},
+        {"other schema",
+         [&] {
+             return SqliteFileWith(file, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT NOT NULL);");
+         }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(file.string() + ".bad");
+        const std::string original = c.make();
+        {
+            LogCapture log;
+            PersistentStore store = OpenStore();
+            EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "PersistentStore::Open(): ")) << c.what;
+            EXPECT_TRUE(store.Entries().empty()) << c.what;
+            store.SetInt("IsWeRated", 1);
+            EXPECT_TRUE(store.Flush()) << c.what;
+        }
+        // Not EXPECT_EQ: a failure would print both files byte by byte.
+        EXPECT_TRUE(test::ReadFile(file.string() + ".bad") == original) << c.what << ": moved aside changed";
+        LogCapture log;
+        EXPECT_EQ(OpenStore().GetInt("IsWeRated"), 1) << c.what;
+        EXPECT_TRUE(log.Lines().empty()) << c.what;
+    }
+}
+
+TEST_F(PersistentStoreTest, FolderThatDoesNotExistGivesNoStore) {
+    LogCapture log;
+    EXPECT_FALSE(PersistentStore::Open(temp / "missing" / "prefs.sqlite3"));
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "PersistentStore::Open(): cannot open"));
+    EXPECT_FALSE(std::filesystem::exists(temp / "missing"));
+}
+
+TEST(PersistentStoreInMemory, KeepsValuesAndHasNoFile) {
+    PersistentStore store = PersistentStore::InMemory();
+    store.SetInt("ScollingDone", 1);
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.HasPendingChanges());
+    EXPECT_EQ(store.GetInt("ScollingDone"), 1);
+    EXPECT_TRUE(store.File().empty());
+}
+
+} // namespace
+} // namespace engine
