@@ -13,8 +13,8 @@ std::unique_ptr<AppWindow> AppWindow::Open(const std::string& title, glm::ivec2 
     w->videoStarted_ = true;
     // A touch screen reports its touches once, as touches (SdlInput ignores SDL's mouse copies).
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                  size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return nullptr;
@@ -75,6 +75,8 @@ bool AppWindow::Pump(World& world) {
     return open;
 }
 
-void AppWindow::Present() { SDL_RenderPresent(renderer_); }
+void AppWindow::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 } // namespace engine

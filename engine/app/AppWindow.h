@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <glm/glm.hpp>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +17,8 @@ class World;
 class AppWindow {
 public:
     // nullopt (with `error`) when there is no display or the window cannot be made.
-    [[nodiscard]] static std::unique_ptr<AppWindow> Open(const std::string& title, glm::ivec2 size, std::string& error);
+    [[nodiscard]] static std::unique_ptr<AppWindow> Open(const std::string& title, glm::ivec2 size,
+                                                         std::string& error);
     ~AppWindow();
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;

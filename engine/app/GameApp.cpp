@@ -32,14 +32,17 @@ std::optional<std::string> ReadAll(std::istream& in) {
 
 } // namespace
 
-GameApp::GameApp(AppOptions options, ProjectSetup setup) : options_(std::move(options)), setup_(std::move(setup)) {}
+GameApp::GameApp(AppOptions options, ProjectSetup setup)
+    : options_(std::move(options)), setup_(std::move(setup)) {}
 
 GameApp::~GameApp() = default;
 
-std::optional<std::string> GameApp::ResolveScene(World& world, const std::string& nameOrNumber, std::string& error) {
+std::optional<std::string> GameApp::ResolveScene(World& world, const std::string& nameOrNumber,
+                                                 std::string& error) {
     const SceneManager& scenes = world.scenes();
-    const bool number = !nameOrNumber.empty() && nameOrNumber.size() < 6 &&
-                        std::all_of(nameOrNumber.begin(), nameOrNumber.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool number =
+        !nameOrNumber.empty() && nameOrNumber.size() < 6 &&
+        std::all_of(nameOrNumber.begin(), nameOrNumber.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (number) {
         auto name = scenes.NameOf(std::stoi(nameOrNumber));
         if (!name) {
@@ -73,14 +76,15 @@ bool GameApp::SetUpWorld(std::ostream& err) {
 
     auto folder = DataFolder::Resolve(options_.dataDir);
     if (!folder) {
-        err << "playtown: no usable data folder" << (options_.dataDir.empty() ? "" : " at " + options_.dataDir.string())
-            << "\n";
+        err << "playtown: no usable data folder"
+            << (options_.dataDir.empty() ? "" : " at " + options_.dataDir.string()) << "\n";
         return false;
     }
     auto store = PersistentStore::Open(*folder / PersistentStore::kFileName);
     if (!store) {
         // The game still runs; it just cannot remember anything this time.
-        Log::Error("GameApp::SetUpWorld(): no store in " + folder->string() + "; progress is not saved this run");
+        Log::Error("GameApp::SetUpWorld(): no store in " + folder->string() +
+                   "; progress is not saved this run");
         store = PersistentStore::InMemory();
     }
     world_->AddService(std::make_unique<Prefs>(*world_, std::move(*store)));
@@ -201,7 +205,9 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
     if (commands) {
         // A script plays the same in a window as headless: fixed frames, drawn as they go.
         const double dt = options_.fixedDt;
-        auto step = [&] { return frame(dt); };
+        auto step = [&] {
+            return frame(dt);
+        };
         if (!step()) {
             return kExitOk;
         }

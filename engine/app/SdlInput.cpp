@@ -73,7 +73,7 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& e) {
         if (finger < 0) {
             return std::nullopt;
         }
-        out.kind = e.type == SDL_FINGERDOWN   ? InputEvent::Kind::FingerDown
+        out.kind = e.type == SDL_FINGERDOWN ? InputEvent::Kind::FingerDown
                    : e.type == SDL_FINGERUP ? InputEvent::Kind::FingerUp
                                             : InputEvent::Kind::FingerMove;
         if (e.type == SDL_FINGERUP) {

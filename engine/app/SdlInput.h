@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <glm/glm.hpp>
-
 #include <optional>
 #include <vector>
 

@@ -160,18 +160,22 @@ bool Driver::Monkey(const ScriptCommand& command) {
     std::mt19937 random(command.seed.value_or(static_cast<unsigned>(world_.random()())));
     const glm::vec2 screen = glm::vec2(world_.screenSize());
     auto point = [&] {
-        return glm::vec2(std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.x - 1.0f))(random),
-                         std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.y - 1.0f))(random));
+        return glm::vec2(
+            std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.x - 1.0f))(random),
+            std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.y - 1.0f))(random));
     };
     const long long end = framesStepped_ + FramesFor(command.seconds);
-    auto left = [&] { return end - framesStepped_; };
+    auto left = [&] {
+        return end - framesStepped_;
+    };
     while (left() > 0 && !ended_) {
         const bool drag = std::uniform_int_distribution<int>(0, 9)(random) < 4;
         if (left() < 3) {
             Frames(left());
         } else if (drag) {
             // Down, the moves, up: keep the whole drag inside the time left.
-            const long long moves = std::min<long long>(std::uniform_int_distribution<int>(3, 30)(random), left() - 2);
+            const long long moves =
+                std::min<long long>(std::uniform_int_distribution<int>(3, 30)(random), left() - 2);
             Down(point());
             MoveTo(point(), moves);
             Up();

@@ -52,8 +52,9 @@ int ElementIndex(std::string_view part) {
 }
 
 // Follows `parts` (from `from`) into `value`.
-std::optional<nlohmann::ordered_json> Navigate(nlohmann::ordered_json value, const std::vector<std::string_view>& parts,
-                                               std::size_t from, std::string_view field, std::string& error) {
+std::optional<nlohmann::ordered_json> Navigate(nlohmann::ordered_json value,
+                                               const std::vector<std::string_view>& parts, std::size_t from,
+                                               std::string_view field, std::string& error) {
     for (std::size_t i = from; i < parts.size(); ++i) {
         const std::string key(parts[i]);
         if (value.is_object() && value.contains(key)) {
@@ -77,13 +78,20 @@ std::string KeysOf(const nlohmann::ordered_json& object) {
     return out;
 }
 
+// An unregistered type is known by its C++ name; a script gives it without namespaces.
+std::string_view UnqualifiedName(std::string_view name) {
+    const std::size_t colons = name.rfind("::");
+    return colons == std::string_view::npos ? name : name.substr(colons + 2);
+}
+
 const Component* ComponentOfType(const GameObject& object, std::string_view typeName) {
     const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
     for (const auto& c : object.components()) {
         if (c->isDestroying()) {
             continue;
         }
-        if (wanted ? (c->type() && c->type()->IsA(wanted->type)) : StateDump::TypeName(*c) == typeName) {
+        if (wanted ? (c->type() && c->type()->IsA(wanted->type))
+                   : UnqualifiedName(StateDump::TypeName(*c)) == typeName) {
             return c.get();
         }
     }
@@ -177,7 +185,8 @@ std::optional<nlohmann::json> Expectation::ObjectField(const GameObject* object,
     return std::nullopt;
 }
 
-std::optional<nlohmann::json> Expectation::RunField(World& world, std::string_view field, std::string& error) {
+std::optional<nlohmann::json> Expectation::RunField(World& world, std::string_view field,
+                                                    std::string& error) {
     if (field.starts_with("prefs.")) {
         const std::string key(field.substr(6));
         const auto value = world.service<Prefs>().store().Get(key);
