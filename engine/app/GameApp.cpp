@@ -1,7 +1,5 @@
 #include "engine/app/GameApp.h"
 
-#include "engine/app/AppWindow.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
@@ -10,7 +8,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PersistentStore.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/window/Window.h"
 
 #include <algorithm>
 #include <fstream>
@@ -28,6 +28,20 @@ std::optional<std::string> ReadAll(std::istream& in) {
         return std::nullopt;
     }
     return text.str();
+}
+
+} // namespace
+
+namespace {
+
+void InstallScreenshots(Driver& driver, World& world) {
+    driver.setScreenshot([&world](const std::filesystem::path& file, std::string& error) {
+        if (!Screenshot(world, file.string())) {
+            error = "could not write " + file.string() + " (see the log)";
+            return false;
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -162,30 +176,17 @@ int GameApp::RunHeadless(const std::optional<std::vector<ScriptCommand>>& comman
         return kExitOk;
     }
     Driver driver(world, step, dt, out, err);
+    InstallScreenshots(driver, world);
     return driver.Run(*commands);
 }
-
-namespace {
-
-void DrawFrame(World& world, AppWindow& window) {
-    SDL_Renderer* r = window.renderer();
-    const Camera* camera = world.mainCamera();
-    const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(r, static_cast<Uint8>(bg.r * 255.0f), static_cast<Uint8>(bg.g * 255.0f),
-                           static_cast<Uint8>(bg.b * 255.0f), 255);
-    SDL_RenderClear(r);
-}
-
-} // namespace
 
 int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
                          std::ostream& err) {
     World& world = *world_;
     Device& device = world.service<Device>();
-    std::string error;
-    std::unique_ptr<AppWindow> window = AppWindow::Open("Playtown", options_.screenSize(), error);
+    std::unique_ptr<Window> window = Window::Open(world, options_.screenSize());
     if (!window) {
-        err << "playtown: " << error << "; run with --headless where there is no display\n";
+        err << "playtown: cannot open a window (see the log); run with --headless where there is no display\n";
         return kExitFailed;
     }
     // The game may have asked before there was a screen to keep awake.
@@ -193,12 +194,12 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
 
     // One frame of `dt` seconds: events in, a step, the picture out.
     auto frame = [&](double dt) {
-        if (!window->Pump(world)) {
+        window->PumpEvents(world);
+        if (window->quitRequested()) {
             return false;
         }
         world.Step(dt);
-        DrawFrame(world, *window);
-        window->Present();
+        window->Present(world);
         return !device.QuitRequested();
     };
 
@@ -212,6 +213,7 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
             return kExitOk;
         }
         Driver driver(world, step, dt, out, err);
+        InstallScreenshots(driver, world);
         return driver.Run(*commands);
     }
 
