@@ -1,5 +1,6 @@
 #include "engine/app/GameApp.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
@@ -103,6 +104,9 @@ bool GameApp::SetUpWorld(std::ostream& err) {
     }
     world_->AddService(std::make_unique<Prefs>(*world_, std::move(*store)));
 
+    // Sound starts with the world: silent when headless, the default device in a window.
+    world_->service<Audio>();
+
     DeviceSettings device;
     device.networkReachable = options_.networkReachable;
     world_->AddService(std::make_unique<Device>(*world_, device));
@@ -186,7 +190,8 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
     Device& device = world.service<Device>();
     std::unique_ptr<Window> window = Window::Open(world, options_.screenSize());
     if (!window) {
-        err << "playtown: cannot open a window (see the log); run with --headless where there is no display\n";
+        err << "playtown: cannot open a window (see the log); run with --headless where there is no "
+               "display\n";
         return kExitFailed;
     }
     // The game may have asked before there was a screen to keep awake.

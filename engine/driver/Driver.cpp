@@ -5,6 +5,7 @@
 #include "engine/driver/Expectation.h"
 #include "engine/driver/ObjectLookup.h"
 #include "engine/driver/StateDump.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,9 @@ void Driver::Up() {
 }
 
 bool Driver::SomethingRuns() const {
+    if (const Tweens* tweens = world_.findService<Tweens>(); tweens && tweens->activeCount() > 0) {
+        return true;
+    }
     for (const Behaviour* b : world_.FindObjectsOfType<Behaviour>(false)) {
         if (b->runningSequenceCount() > 0) {
             return true;

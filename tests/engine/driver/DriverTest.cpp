@@ -3,6 +3,11 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Prefs.h"
 #include "engine/driver/ScriptParser.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/Probe.h"
 #include "support/WorldFixture.h"
 
@@ -152,6 +157,37 @@ TEST_F(DriverTest, DragWaitsForTheDropToSettleButNotForever) {
     ASSERT_EQ(Play("drag 0,0 1,1 0\n"), 0);
     // Press, one move, release, then at most the settle limit.
     EXPECT_NEAR(world().time().time() - before, 3 * kFrame + Driver::kSettleSeconds, 1e-6);
+}
+
+TEST_F(DriverTest, DragWaitsForATweenStartedByTheDrop) {
+    auto& item = Make("Item");
+    struct Snap : engine::Behaviour {
+        void Update() override {
+            const auto& input = world().input();
+            if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Ended) {
+                world().service<engine::Tweens>().Move(gameObject(), {4, 0, 0}, 0.25f);
+            }
+        }
+    };
+    item.AddComponent<Snap>();
+    ASSERT_EQ(Play("drag 0,0 1,1 0\nexpect /Item position.x ~= 4\n"), 0) << err.str();
+    EXPECT_EQ(world().service<engine::Tweens>().activeCount(), 0);
+}
+
+TEST_F(DriverTest, TappingAButtonByNameClicksIt) {
+    auto& canvas = Make("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& o = Make("Play Button", &canvas);
+    o.transform().setLocalPosition({-400, 300, 0});
+    o.AddComponent<engine::RectTransform>().size = {200, 100};
+    o.AddComponent<engine::Image>();
+    int clicks = 0;
+    o.AddComponent<engine::Button>().AddListener([&] { ++clicks; });
+    Step();
+    ASSERT_EQ(Play("tap Play Button\nframes 1\n"), 0) << err.str();
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(Play("tap px:10,10\nframes 1\n"), 0);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DriverTest, PressMoveReleaseFollowTheFinger) {

@@ -3,7 +3,11 @@
 #include "engine/core/Camera.h"
 #include "engine/driver/ObjectLookup.h"
 #include "engine/driver/ScriptParser.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +91,36 @@ TEST_F(TargetResolverTest, AnObjectIsItsColliderCentreElseItsDrawnCentreElseItsP
         return Bounds{{1.5f, 0.5f, 0}, {0.25f, 0.25f, 0}};
     });
     EXPECT_EQ(At("Item"), glm::vec2(1110, 590));
+}
+
+TEST_F(TargetResolverTest, ARealColliderWinsOverTheDrawing) {
+    AddCamera();
+    auto& box = Make("Cake Box");
+    box.transform().setPosition({-3, 1, 0});
+    Drawn(box, {1.2f, 1.2f});
+    auto& collider = box.AddComponent<engine::BoxCollider2D>();
+    collider.size = {1.2f, 0.8f};
+    collider.offset = {0.0f, -0.2f};
+    EXPECT_EQ(At("Cake Box"), glm::vec2(660, 620));
+    collider.setEnabled(false);
+    EXPECT_EQ(At("Cake Box"), glm::vec2(660, 640));
+}
+
+TEST_F(TargetResolverTest, InterfaceElementsAreFoundOnTheCanvas) {
+    AddCamera({5, 0, -10}); // the canvas follows the camera: elements stay where they are on screen
+    auto& canvas = Make("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& button = Make("Play Button", &canvas);
+    button.transform().setLocalPosition({300, -200, 0});
+    button.AddComponent<engine::RectTransform>().size = {200, 100};
+    button.AddComponent<engine::Image>();
+    auto& panel = Make("Panel", &canvas);
+    auto& rect = panel.AddComponent<engine::RectTransform>();
+    rect.size = {200, 100};
+    rect.pivot = {0, 0};
+    Step();
+    EXPECT_EQ(At("Play Button"), glm::vec2(1260, 340));
+    EXPECT_EQ(At("/Canvas/Panel"), glm::vec2(1060, 590));
 }
 
 TEST_F(TargetResolverTest, AnInterfaceElementIsTheCentreOfItsScreenRectangle) {
