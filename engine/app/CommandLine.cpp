@@ -90,7 +90,7 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         std::string_view value;
         if (inlineValue) {
             value = *inlineValue;
-        } else if (i + 1 < args.size()) {
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
             value = args[++i];
         } else {
             return fail(std::string(flag) + " needs a value");
