@@ -13,7 +13,9 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/window/Window.h"
 
+#include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -43,6 +45,18 @@ void InstallScreenshots(Driver& driver, World& world) {
         }
         return true;
     });
+}
+
+// Without a display SDL quietly falls back to drawing off screen, which would leave an invisible game
+// running; that is only wanted when someone chose such a driver on purpose.
+bool OnADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") {
+        return true;
+    }
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && name == chosen;
 }
 
 } // namespace
@@ -189,9 +203,10 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
     World& world = *world_;
     Device& device = world.service<Device>();
     std::unique_ptr<Window> window = Window::Open(world, options_.screenSize());
-    if (!window) {
-        err << "playtown: cannot open a window (see the log); run with --headless where there is no "
-               "display\n";
+    if (!window || !OnADisplay()) {
+        err << "playtown: cannot open a window on a display (see the log); run with --headless where there "
+               "is "
+               "none\n";
         return kExitFailed;
     }
     // The game may have asked before there was a screen to keep awake.
