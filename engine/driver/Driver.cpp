@@ -269,12 +269,16 @@ bool Driver::Execute(const ScriptCommand& c) {
                 return Fail(c, "no object '" + c.name + "'");
             }
         }
-        out_ << StateDump::Scene(world_, below).dump() << "\n";
+        out_ << StateDump::Scene(world_, below)
+                    .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+             << "\n";
         out_.flush();
         return true;
     }
     case Kind::Prefs:
-        out_ << StateDump::Prefs(world_).dump() << "\n";
+        out_ << StateDump::Prefs(world_).dump(-1, ' ', false,
+                                              nlohmann::ordered_json::error_handler_t::replace)
+             << "\n";
         out_.flush();
         return true;
     case Kind::SetPref:

@@ -17,6 +17,11 @@ namespace {
 
 constexpr double kAbout = 0.01;
 
+// For messages: never throws on text that is not UTF-8.
+template <class J> std::string Text(const J& value) {
+    return value.dump(-1, ' ', false, J::error_handler_t::replace);
+}
+
 std::vector<std::string_view> SplitDots(std::string_view s) {
     std::vector<std::string_view> parts;
     std::size_t at = 0;
@@ -63,7 +68,7 @@ std::optional<nlohmann::ordered_json> Navigate(nlohmann::ordered_json value,
                    static_cast<std::size_t>(ElementIndex(key)) < value.size()) {
             value = value[static_cast<std::size_t>(ElementIndex(key))];
         } else {
-            error = "'" + std::string(field) + "': " + value.dump() + " has no part '" + key + "'";
+            error = "'" + std::string(field) + "': " + Text(value) + " has no part '" + key + "'";
             return std::nullopt;
         }
     }
@@ -253,8 +258,8 @@ std::optional<std::string> Expectation::Check(World& world, const ScriptCommand&
         return std::nullopt;
     }
     return "expect failed (line " + std::to_string(command.line) + "): " + what + ": expected " +
-           std::string(ScriptParser::OperatorName(command.op)) + " " + command.expected.dump() + ", actual " +
-           actual->dump();
+           std::string(ScriptParser::OperatorName(command.op)) + " " + Text(command.expected) + ", actual " +
+           Text(*actual);
 }
 
 } // namespace engine
