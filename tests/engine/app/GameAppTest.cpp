@@ -1,5 +1,6 @@
 #include "engine/app/GameApp.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/platform/TempFolder.h"
@@ -84,6 +85,15 @@ TEST_F(GameAppTest, StoredKeysLastIntoTheNextRun) {
     ASSERT_EQ(Run("prefs\n"), 0) << err.str();
     EXPECT_EQ(nlohmann::json::parse(out.str()),
               nlohmann::json::parse(R"({"prefs": {"CameraXPosition": 1.25, "CurrentLevel": 5}})"));
+}
+
+TEST_F(GameAppTest, TheNetworkSettingReachesTheDevice) {
+    ASSERT_EQ(Run("quit\n"), 0);
+    EXPECT_FALSE(app->world()->service<engine::Device>().IsNetworkReachable());
+    AppOptions options;
+    options.networkReachable = true;
+    ASSERT_EQ(Run("quit\n", options), 0);
+    EXPECT_TRUE(app->world()->service<engine::Device>().IsNetworkReachable());
 }
 
 TEST_F(GameAppTest, TheSeedRepeatsARun) {

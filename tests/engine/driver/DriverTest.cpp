@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Prefs.h"
 #include "engine/driver/ScriptParser.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -267,6 +268,25 @@ TEST_F(DriverTest, DumpIsOneJsonLineWithTheDocumentedShape) {
     EXPECT_EQ(d["objects"][0]["parent"], nullptr);
     // The whole dump has the camera, the log and the room.
     EXPECT_EQ(lines[1]["objects"].size(), 5u);
+}
+
+TEST_F(DriverTest, RunTimeStateOfEngineComponentsCanBeChecked) {
+    auto& sparkles = MakeWith<engine::ParticleSystem>("Sparkles");
+    sparkles.loop = true;
+    ASSERT_EQ(Play("expect /Sparkles ParticleSystem.isPlaying == false\n"), 0) << err.str();
+    sparkles.Play();
+    ASSERT_EQ(Play("frames 10\nexpect /Sparkles ParticleSystem.isPlaying == true\n"
+                   "expect /Sparkles ParticleSystem.particleCount > 0\ndump /Sparkles\n"),
+              0)
+        << err.str();
+    const auto state = OutputLines().at(0)["objects"][0]["components"][0]["state"];
+    EXPECT_EQ(state["isEmitting"], true);
+}
+
+TEST_F(DriverTest, NamesThatAreNotUtf8StillGiveAJsonLine) {
+    Make("Bad\xff Name");
+    ASSERT_EQ(Play("dump\n"), 0);
+    EXPECT_EQ(OutputLines().size(), 1u);
 }
 
 TEST_F(DriverTest, DumpOfAMissingObjectFails) {
