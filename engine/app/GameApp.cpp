@@ -5,6 +5,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
+#include "engine/driver/SceneLookup.h"
 #include "engine/driver/ScriptParser.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -32,10 +32,6 @@ std::optional<std::string> ReadAll(std::istream& in) {
     }
     return text.str();
 }
-
-} // namespace
-
-namespace {
 
 void InstallScreenshots(Driver& driver, World& world) {
     driver.setScreenshot([&world](const std::filesystem::path& file, std::string& error) {
@@ -65,32 +61,6 @@ GameApp::GameApp(AppOptions options, ProjectSetup setup)
     : options_(std::move(options)), setup_(std::move(setup)) {}
 
 GameApp::~GameApp() = default;
-
-std::optional<std::string> GameApp::ResolveScene(World& world, const std::string& nameOrNumber,
-                                                 std::string& error) {
-    const SceneManager& scenes = world.scenes();
-    const bool number =
-        !nameOrNumber.empty() && nameOrNumber.size() < 6 &&
-        std::all_of(nameOrNumber.begin(), nameOrNumber.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (number) {
-        auto name = scenes.NameOf(std::stoi(nameOrNumber));
-        if (!name) {
-            error = "no scene number " + nameOrNumber + " (the build list has " +
-                    std::to_string(scenes.buildList().size()) + ")";
-            return std::nullopt;
-        }
-        if (!scenes.Exists(*name)) {
-            error = "scene " + nameOrNumber + " is \"" + *name + "\", which has no scene file";
-            return std::nullopt;
-        }
-        return name;
-    }
-    if (!scenes.Exists(nameOrNumber)) {
-        error = "no scene \"" + nameOrNumber + "\"";
-        return std::nullopt;
-    }
-    return nameOrNumber;
-}
 
 bool GameApp::SetUpWorld(std::ostream& err) {
     WorldSettings settings;
@@ -158,7 +128,7 @@ int GameApp::Run(std::istream& scriptInput, std::ostream& out, std::ostream& err
         return kExitFailed;
     }
     std::string error;
-    const auto scene = ResolveScene(*world_, options_.scene, error);
+    const auto scene = SceneLookup::Resolve(*world_, options_.scene, error);
     if (!scene) {
         err << "playtown: --scene: " << error << "\n";
         return kExitUsage;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/driver/Expectation.h"
 #include "engine/driver/ObjectLookup.h"
+#include "engine/driver/SceneLookup.h"
 #include "engine/driver/StateDump.h"
 #include "engine/tween/Tweens.h"
 
@@ -126,17 +127,12 @@ std::optional<glm::vec2> Driver::Resolve(const ScriptCommand& command, std::size
 
 bool Driver::Load(const ScriptCommand& command) {
     SceneManager& scenes = world_.scenes();
-    std::string name = command.name;
-    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        auto byNumber = name.size() < 6 ? scenes.NameOf(std::stoi(name)) : std::nullopt;
-        if (!byNumber) {
-            return Fail(command, "no scene number " + name + " in the build list");
-        }
-        name = *byNumber;
+    std::string error;
+    const auto resolved = SceneLookup::Resolve(world_, command.name, error);
+    if (!resolved) {
+        return Fail(command, error);
     }
-    if (!scenes.Exists(name)) {
-        return Fail(command, "no scene named '" + name + "'");
-    }
+    const std::string& name = *resolved;
     const std::string errorBefore = scenes.lastError();
     if (!scenes.LoadScene(name)) {
         return Fail(command, scenes.lastError());

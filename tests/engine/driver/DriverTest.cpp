@@ -320,7 +320,21 @@ TEST_F(DriverTest, LoadSwitchesByNameOrNumberAndWaitsForTheScene) {
     EXPECT_EQ(Play("load 5\n"), 1);
     EXPECT_NE(err.str().find("no scene number 5"), std::string::npos);
     EXPECT_EQ(Play("load Attic\n"), 1);
-    EXPECT_NE(err.str().find("no scene named 'Attic'"), std::string::npos);
+    EXPECT_NE(err.str().find("no scene \"Attic\""), std::string::npos);
+}
+
+TEST_F(DriverTest, ASceneThatCannotBeBuiltFailsTheLoad) {
+    engine::SceneSource broken;
+    broken.exists = [](const std::string& n) {
+        return n == "Broken";
+    };
+    broken.build = [](engine::World&, const std::string&, std::string& error) {
+        error = "the roof is missing";
+        return false;
+    };
+    world().scenes().RegisterScene("Broken", broken);
+    EXPECT_EQ(Play("load Broken\n"), 1);
+    EXPECT_NE(err.str().find("the roof is missing"), std::string::npos) << err.str();
 }
 
 TEST_F(DriverTest, ScreenshotNeedsTheDrawingModule) {
