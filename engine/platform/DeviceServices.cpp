@@ -51,6 +51,28 @@ std::string PercentEncode(std::string_view text) {
     return encoded;
 }
 
+// A refused link as it can safely appear in one log line: bytes outside printable ASCII become %XX
+// and very long links are cut.
+std::string ForLog(std::string_view link) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr std::size_t kShown = 200;
+    std::string shown;
+    for (char c : link.substr(0, kShown)) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            shown += c;
+        } else {
+            shown += '%';
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0x0f];
+        }
+    }
+    if (link.size() > kShown) {
+        shown += "...";
+    }
+    return shown;
+}
+
 } // namespace
 
 DeviceServices::DeviceServices(DeviceSettings settings)
@@ -92,7 +114,7 @@ bool DeviceServices::IsOpenableLink(std::string_view link) {
 
 bool DeviceServices::OpenLink(std::string_view link) {
     if (!IsOpenableLink(link)) {
-        Log::Warning("DeviceServices::OpenLink(): refused '" + PercentEncode(link) +
+        Log::Warning("DeviceServices::OpenLink(): refused '" + ForLog(link) +
                      "': only http and https links with a host are opened");
         return false;
     }

@@ -74,6 +74,15 @@ TEST(DeviceServices, OpensOnlyHttpAndHttpsLinksWithAHost) {
     }
 }
 
+TEST(DeviceServices, RefusedLinkIsLoggedOnOneLine) {
+    RecordingDevice recording;
+    LogCapture log;
+    EXPECT_FALSE(recording.device.OpenLink("javascript:x\nrm -rf"));
+    EXPECT_EQ(log.Messages(),
+              std::vector<std::string>{"DeviceServices::OpenLink(): refused 'javascript:x%0Arm -rf': "
+                                       "only http and https links with a host are opened"});
+}
+
 TEST(DeviceServices, ReportsWhenTheOpenerFails) {
     DeviceServices device;
     device.SetLinkOpener([](const std::string&) { return false; });

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -306,6 +307,23 @@ TEST_F(PersistentStoreTest, BadFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(OpenStore().GetInt("IsWeRated"), 1) << c.what;
         EXPECT_TRUE(log.Lines().empty()) << c.what;
     }
+}
+
+TEST_F(PersistentStoreTest, UnreadableFileIsMovedAside) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root";
+    }
+    {
+        PersistentStore store = OpenStore();
+        store.SetInt("CurrentLevel", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    LogCapture log;
+    PersistentStore store = OpenStore();
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "is not a usable store"));
+    EXPECT_EQ(store.GetInt("CurrentLevel"), 0);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
 }
 
 TEST_F(PersistentStoreTest, FolderThatDoesNotExistGivesNoStore) {
