@@ -205,6 +205,7 @@ void World::FlushDestroyed() {
                     UnregisterBehaviour(*b);
                 }
                 list.erase(it);
+                owner.ComponentsChanged();
             }
         }
 
