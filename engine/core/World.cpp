@@ -560,9 +560,13 @@ void World::TickTimers() {
         }
         return false;
     });
-    // In the order they were scheduled.
-    std::stable_sort(dueTimers_.begin(), dueTimers_.end(),
-                     [](const Timer& a, const Timer& b) { return a.at < b.at; });
+    // In the order they were due, ties in the order they were scheduled. An insertion sort: stable
+    // without std::stable_sort's temporary buffer, and a frame has few calls.
+    for (std::size_t i = 1; i < dueTimers_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && dueTimers_[j].at < dueTimers_[j - 1].at; --j) {
+            std::swap(dueTimers_[j], dueTimers_[j - 1]);
+        }
+    }
     // Index loop: a call may schedule or cancel others.
     for (std::size_t i = 0; i < dueTimers_.size(); ++i) {
         if (Behaviour* b = dueTimers_[i].target.get()) {
