@@ -214,6 +214,7 @@ TEST_F(AnimatorTest, PlaySwitchesStateAndResetReturnsToTheDefaultPose) {
     animator.Play("Open"); // already playing: goes on
     world.Step(0.25);
     EXPECT_NEAR(animator.normalizedTime(), 0.75f, 1e-5f);
+    EXPECT_EQ(animator.Describe()["state"], "Open");
     animator.Play("Missing");
     EXPECT_EQ(animator.currentState(), "Open");
 

@@ -63,6 +63,8 @@ TEST_F(ParticleSystemTest, NonLoopingSystemStopsEmittingAfterItsDurationAndPlays
     EXPECT_FALSE(ps.isEmitting());
     EXPECT_TRUE(ps.isPlaying());
     EXPECT_GT(ps.particleCount(), 0);
+    EXPECT_EQ(ps.Describe()["isPlaying"], true);
+    EXPECT_EQ(ps.Describe()["isEmitting"], false);
     const int left = ps.particleCount();
     Run(0.25);
     EXPECT_LE(ps.particleCount(), left); // no new ones
