@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -55,18 +59,82 @@ inline void PutTexel(std::uint32_t& dst, std::uint32_t t, std::uint32_t mr, std:
     dst = al == 255 ? (0xff000000u | src) : Blend(src, dst, al + (al >> 7));
 }
 
+#if defined(__SSE2__)
+// Four texels over four destination pixels: dst = src * a + dst * (1 - a) per channel, the same
+// arithmetic as Blend, with the destination kept opaque.
+inline void Blend4(std::uint32_t* out, __m128i src) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c256 = _mm_set1_epi16(256);
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    auto half = [&](__m128i s, __m128i d) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+        a = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(c256, a))), 8);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    const __m128i result = _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), result);
+}
+
+// Four texels times a tint (b, g, r, a in 16-bit lanes, twice), rounded like MulDiv255.
+inline __m128i Tint4(__m128i src, __m128i tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c128 = _mm_set1_epi16(128);
+    const __m128i c257 = _mm_set1_epi16(257);
+    auto half = [&](__m128i s) { return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(s, tint), c128), c257); };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(src, zero)), half(_mm_unpackhi_epi8(src, zero)));
+}
+#endif
+
 // The hot loop: an untinted span reads whole texels and skips the tint arithmetic; a span on one
-// texture row (unrotated sprites) does not step v.
+// texture row (unrotated sprites) does not step v. Untinted texels go four at a time: stored as
+// they are when all four are opaque, skipped when all are clear, blended together otherwise.
 template <bool kTinted, bool kOneRow>
 void Span(std::uint32_t* out, int count, const std::uint32_t* texels, int tpitch, std::uint32_t u, std::uint32_t v,
           std::int32_t du, std::int32_t dv, std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
     const std::uint32_t* trow = texels + static_cast<std::ptrdiff_t>(v >> 16) * tpitch;
-    for (int i = 0; i < count; ++i, u += static_cast<std::uint32_t>(du)) {
+    auto fetch = [&]() {
         if constexpr (!kOneRow) {
             trow = texels + static_cast<std::ptrdiff_t>(v >> 16) * tpitch;
             v += static_cast<std::uint32_t>(dv);
         }
         const std::uint32_t t = trow[u >> 16];
+        u += static_cast<std::uint32_t>(du);
+        return t;
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    if constexpr (kTinted) {
+        const __m128i tint = _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg),
+                                           static_cast<short>(mb), static_cast<short>(ma), static_cast<short>(mr),
+                                           static_cast<short>(mg), static_cast<short>(mb));
+        for (; i + 4 <= count; i += 4) {
+            const std::uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
+            if (((t0 | t1 | t2 | t3) >> 24) != 0) {
+                Blend4(out + i, Tint4(_mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2),
+                                                    static_cast<int>(t1), static_cast<int>(t0)),
+                                      tint));
+            }
+        }
+    } else {
+        for (; i + 4 <= count; i += 4) {
+            const std::uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
+            const std::uint32_t all = t0 & t1 & t2 & t3;
+            if ((all >> 24) == 255) {
+                out[i] = t0;
+                out[i + 1] = t1;
+                out[i + 2] = t2;
+                out[i + 3] = t3;
+            } else if (((t0 | t1 | t2 | t3) >> 24) != 0) {
+                Blend4(out + i, _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1),
+                                              static_cast<int>(t0)));
+            }
+        }
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint32_t t = fetch();
         if constexpr (kTinted) {
             PutTexel(out[i], t, mr, mg, mb, ma, false);
         } else {
