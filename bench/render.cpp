@@ -6,7 +6,8 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" /usr/bin/time -v bench_render --benchmark_filter=Windowed
 //                                               the same scene in a real window, for peak memory
 //
-// PLAYTOWN_BENCH_SCREENSHOT=FILE writes a PNG of the offscreen frame, to look at the scene.
+// PLAYTOWN_BENCH_SCREENSHOT=FILE writes a PNG of the first frame (offscreen, or the window's), to
+// look at the scene.
 #include "engine/core/Assets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -229,6 +230,9 @@ void BM_WindowedFrame(benchmark::State& state) {
     if (!window) {
         state.SkipWithError("no window");
         return;
+    }
+    if (const char* shot = std::getenv("PLAYTOWN_BENCH_SCREENSHOT")) {
+        (void)Screenshot(scene.world(), shot);
     }
     std::vector<double> ms;
     for (auto _ : state) {
