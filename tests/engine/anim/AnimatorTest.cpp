@@ -258,6 +258,22 @@ TEST_F(AnimatorTest, LoadsClipFilesThroughTheAssetStore) {
     EXPECT_EQ(clip->tracks[0].keys[0].sprite->path, "art/open.svg");
 }
 
+TEST_F(AnimatorTest, CopiesShareTheClipListAndStartInTheDefaultState) {
+    std::filesystem::create_directories(dir / "animations");
+    std::ofstream(dir / "animations" / "Idle.json") << R"({"length": 1, "loop": true})";
+    std::ofstream(dir / "animations" / "Wave.json") << R"({"length": 1})";
+    auto& animator = root.AddComponent<Animator>();
+    animator.clips = {world.service<Assets>().Load<AnimationClip>("animations/Idle.json"),
+                      world.service<Assets>().Load<AnimationClip>("animations/Wave.json")};
+    animator.Play("Wave");
+    GameObject& copy = world.Instantiate(root);
+    auto* c = copy.GetComponent<Animator>();
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->clips.size(), 2u);
+    EXPECT_EQ(c->clips[1], animator.clips[1]);
+    EXPECT_EQ(c->currentState(), "Idle");
+}
+
 TEST_F(AnimatorTest, MalformedClipsAreRejectedWithAReason) {
     const char* cases[] = {
         R"([1, 2])",

@@ -297,6 +297,20 @@ TEST_F(AudioTest, StopEndsEverythingAndDisablingASourceSilencesIt) {
     EXPECT_TRUE(world.service<Audio>().sources().empty());
 }
 
+TEST_F(AudioTest, CopiesShareTheClipAndDoNotInheritPlayback) {
+    source.clip = WavClip("loop.wav", 1.0);
+    source.loop = true;
+    source.volume = 0.3f;
+    source.Play();
+    GameObject& copy = world.Instantiate(speaker);
+    auto* c = copy.GetComponent<AudioSource>();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->clip, source.clip); // the same cached asset
+    EXPECT_TRUE(c->loop);
+    EXPECT_FLOAT_EQ(c->volume, 0.3f);
+    EXPECT_FALSE(c->isPlaying());
+}
+
 TEST(AudioMixerTest, MixerBackendPlaysOnTheDummyDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     WorldSettings settings;
