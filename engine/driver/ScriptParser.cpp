@@ -460,6 +460,10 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
 
 ScriptParser::Result ScriptParser::Parse(std::string_view script) {
     Result result;
+    // Some editors start a UTF-8 file with a byte-order mark.
+    if (script.starts_with("\xEF\xBB\xBF")) {
+        script.remove_prefix(3);
+    }
     int lineNumber = 0;
     std::size_t at = 0;
     while (at <= script.size()) {

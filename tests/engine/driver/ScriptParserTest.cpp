@@ -146,6 +146,13 @@ TEST(ScriptParser, CommentsAndBlankLinesAreSkipped) {
     EXPECT_EQ(One("tap \"/Room/A # B\"").targets.at(0).object, "/Room/A # B");
 }
 
+TEST(ScriptParser, AByteOrderMarkIsNotPartOfTheFirstCommand) {
+    const auto r = ScriptParser::Parse("\xEF\xBB\xBFwait 1\n");
+    EXPECT_TRUE(r.errors.empty());
+    ASSERT_EQ(r.commands.size(), 1u);
+    EXPECT_EQ(r.commands[0].kind, Kind::Wait);
+}
+
 TEST(ScriptParser, BadLinesSayWhy) {
     const char* bad[] = {
         "jump 3",
