@@ -205,6 +205,7 @@ void World::FlushDestroyed() {
                     UnregisterBehaviour(*b);
                 }
                 list.erase(it);
+                owner.ComponentsChanged();
             }
         }
 
@@ -526,9 +527,16 @@ void World::AddTimer(Behaviour& target, std::string operation, float delay) {
 }
 
 void World::CancelTimers(const Behaviour& target, std::string_view operation, bool all) {
-    std::erase_if(timers_, [&](const Timer& t) {
+    auto matches = [&](const Timer& t) {
         return t.target.get() == &target && (all || t.operation == operation);
-    });
+    };
+    std::erase_if(timers_, matches);
+    // Calls already taken out for this frame but not yet made are cancelled too.
+    for (Timer& t : dueTimers_) {
+        if (matches(t)) {
+            t.target.reset();
+        }
+    }
 }
 
 bool World::HasTimer(const Behaviour& target, std::string_view operation) const {
@@ -540,24 +548,33 @@ void World::TickTimers() {
     if (timers_.empty()) {
         return;
     }
-    std::vector<Timer> due;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if (!it->target) {
-            it = timers_.erase(it);
-        } else if (time_.time() >= it->at - 1e-6) {
-            due.push_back(std::move(*it));
-            it = timers_.erase(it);
-        } else {
-            ++it;
+    // dueTimers_ keeps its capacity from frame to frame, so steady frames do not allocate.
+    dueTimers_.clear();
+    std::erase_if(timers_, [&](Timer& t) {
+        if (!t.target) {
+            return true;
+        }
+        if (time_.time() >= t.at - 1e-6) {
+            dueTimers_.push_back(std::move(t));
+            return true;
+        }
+        return false;
+    });
+    // In the order they were due, ties in the order they were scheduled. An insertion sort: stable
+    // without std::stable_sort's temporary buffer, and a frame has few calls.
+    for (std::size_t i = 1; i < dueTimers_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && dueTimers_[j].at < dueTimers_[j - 1].at; --j) {
+            std::swap(dueTimers_[j], dueTimers_[j - 1]);
         }
     }
-    // In the order they were scheduled.
-    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.at < b.at; });
-    for (Timer& t : due) {
-        if (Behaviour* b = t.target.get()) {
-            CallOperation(*b, t.operation);
+    // Index loop: a call may schedule or cancel others.
+    for (std::size_t i = 0; i < dueTimers_.size(); ++i) {
+        if (Behaviour* b = dueTimers_[i].target.get()) {
+            const std::string operation = std::move(dueTimers_[i].operation);
+            CallOperation(*b, operation);
         }
     }
+    dueTimers_.clear();
 }
 
 // ---------------------------------------------------------------- frame
@@ -567,8 +584,8 @@ void World::UnloadScene() {
         Destroy(*root);
     }
     FlushDestroyed();
-    for (auto& s : services_) {
-        s.service->OnSceneUnloaded();
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        services_[i].service->OnSceneUnloaded();
     }
 }
 
@@ -578,12 +595,15 @@ void World::Step(double realSeconds) {
     scenes_.Process();
     RunPendingStarts();
 
-    for (auto& s : services_) {
-        s.service->EarlyUpdate();
+    // Index loops over services: a step may create a service (services_ grows; it takes part at once).
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        services_[i].service->EarlyUpdate();
     }
 
     const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // The list only grows during the frame, unless a scene is switched at once from inside an
+    // Update (which compacts it): stay within its current size.
+    for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         // A behaviour destroyed earlier in this frame is already gone for the game (its handles
         // read null), so it gets no more steps.
@@ -600,7 +620,7 @@ void World::Step(double realSeconds) {
     }
 
     const std::size_t lateCount = behaviours_.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
+    for (std::size_t i = 0; i < lateCount && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->started_ && b->isActiveAndEnabled() && !b->isDestroying()) {
             b->LateUpdate();

@@ -1,0 +1,222 @@
+#include "engine/app/GameApp.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Device.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/SceneLookup.h"
+#include "engine/driver/ScriptParser.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PersistentStore.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> ReadAll(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+void InstallScreenshots(Driver& driver, World& world) {
+    driver.setScreenshot([&world](const std::filesystem::path& file, std::string& error) {
+        if (!Screenshot(world, file.string())) {
+            error = "could not write " + file.string() + " (see the log)";
+            return false;
+        }
+        return true;
+    });
+}
+
+// Without a display SDL quietly falls back to drawing off screen, which would leave an invisible game
+// running; that is only wanted when someone chose such a driver on purpose.
+bool OnADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") {
+        return true;
+    }
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && name == chosen;
+}
+
+} // namespace
+
+GameApp::GameApp(AppOptions options, ProjectSetup setup)
+    : options_(std::move(options)), setup_(std::move(setup)) {}
+
+GameApp::~GameApp() = default;
+
+bool GameApp::SetUpWorld(std::ostream& err) {
+    WorldSettings settings;
+    settings.screenSize = options_.screenSize();
+    settings.seed = options_.seed;
+    settings.headless = options_.headless;
+    world_ = std::make_unique<World>(settings);
+    if (setup_) {
+        setup_(*world_);
+    }
+    SceneFiles::Install(*world_);
+
+    auto folder = DataFolder::Resolve(options_.dataDir);
+    if (!folder) {
+        err << "playtown: no usable data folder"
+            << (options_.dataDir.empty() ? "" : " at " + options_.dataDir.string()) << "\n";
+        return false;
+    }
+    auto store = PersistentStore::Open(*folder / PersistentStore::kFileName);
+    if (!store) {
+        // The game still runs; it just cannot remember anything this time.
+        Log::Error("GameApp::SetUpWorld(): no store in " + folder->string() +
+                   "; progress is not saved this run");
+        store = PersistentStore::InMemory();
+    }
+    world_->AddService(std::make_unique<Prefs>(*world_, std::move(*store)));
+
+    // Sound starts with the world: silent when headless, the default device in a window.
+    world_->service<Audio>();
+
+    DeviceSettings device;
+    device.networkReachable = options_.networkReachable;
+    world_->AddService(std::make_unique<Device>(*world_, device));
+    return true;
+}
+
+int GameApp::Run(std::istream& scriptInput, std::ostream& out, std::ostream& err) {
+    // The script is read and checked before anything starts, so a typo costs no run.
+    std::optional<std::vector<ScriptCommand>> commands;
+    if (!options_.script.empty()) {
+        std::optional<std::string> text;
+        std::string source = options_.script;
+        if (options_.script == "-") {
+            source = "<stdin>";
+            text = ReadAll(scriptInput);
+        } else {
+            std::ifstream file(options_.script, std::ios::binary);
+            if (file) {
+                text = ReadAll(file);
+            }
+        }
+        if (!text) {
+            err << "playtown: cannot read the script " << source << "\n";
+            return kExitUsage;
+        }
+        ScriptParser::Result parsed = ScriptParser::Parse(*text);
+        if (!parsed.errors.empty()) {
+            err << ScriptParser::Describe(parsed.errors, source);
+            return kExitUsage;
+        }
+        commands = std::move(parsed.commands);
+    }
+
+    if (!SetUpWorld(err)) {
+        return kExitFailed;
+    }
+    std::string error;
+    const auto scene = SceneLookup::Resolve(*world_, options_.scene, error);
+    if (!scene) {
+        err << "playtown: --scene: " << error << "\n";
+        return kExitUsage;
+    }
+    if (!world_->scenes().LoadSceneNow(*scene)) {
+        err << "playtown: " << world_->scenes().lastError() << "\n";
+        return kExitFailed;
+    }
+
+    const int status = options_.headless ? RunHeadless(commands, out, err) : RunWindowed(commands, out, err);
+    if (!world_->service<Prefs>().Save()) {
+        Log::Error("GameApp::Run(): the store could not be saved at the end of the run");
+    }
+    return status;
+}
+
+int GameApp::RunHeadless(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
+                         std::ostream& err) {
+    World& world = *world_;
+    Device& device = world.service<Device>();
+    const double dt = options_.fixedDt;
+    auto step = [&] {
+        world.Step(dt);
+        return !device.QuitRequested();
+    };
+    // The scene's first frame runs before the script: Start steps are done when it begins.
+    if (!step()) {
+        return kExitOk;
+    }
+    if (!commands) {
+        while (step()) {
+        }
+        return kExitOk;
+    }
+    Driver driver(world, step, dt, out, err);
+    InstallScreenshots(driver, world);
+    return driver.Run(*commands);
+}
+
+int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
+                         std::ostream& err) {
+    World& world = *world_;
+    Device& device = world.service<Device>();
+    std::unique_ptr<Window> window = Window::Open(world, options_.screenSize());
+    if (!window || !OnADisplay()) {
+        err << "playtown: no display to open a window on (see the log); run with --headless\n";
+        return kExitFailed;
+    }
+    // The game may have asked before there was a screen to keep awake.
+    device.KeepScreenAwake(device.IsKeptAwake());
+
+    // One frame of `dt` seconds: events in, a step, the picture out.
+    auto frame = [&](double dt) {
+        window->PumpEvents(world);
+        if (window->quitRequested()) {
+            return false;
+        }
+        world.Step(dt);
+        window->Present(world);
+        return !device.QuitRequested();
+    };
+
+    if (commands) {
+        // A script plays the same in a window as headless: fixed frames, drawn as they go.
+        const double dt = options_.fixedDt;
+        auto step = [&] {
+            return frame(dt);
+        };
+        if (!step()) {
+            return kExitOk;
+        }
+        Driver driver(world, step, dt, out, err);
+        InstallScreenshots(driver, world);
+        return driver.Run(*commands);
+    }
+
+    // Real time, clamped so a stall (a breakpoint, a dragged window) does not jump the game ahead.
+    constexpr double kLongestFrame = 0.1;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double dt = options_.fixedDt;
+    while (frame(dt)) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = std::clamp(static_cast<double>(now - last) / ticksPerSecond, 0.0, kLongestFrame);
+        last = now;
+    }
+    return kExitOk;
+}
+
+} // namespace engine

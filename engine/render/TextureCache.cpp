@@ -1,0 +1,164 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+constexpr int kStepsPerOctave = 4;
+constexpr int kMinBucket = -4 * kStepsPerOctave; // 1/16 of the sprite's size
+constexpr int kMaxTextureSide = 4096;
+constexpr int kPngKey = INT_MIN;
+
+int BucketIndex(float scale) {
+    if (!(scale > 0.0f)) {
+        return kMinBucket;
+    }
+    // The small epsilon keeps an exact 1.0 (the reference screen) in bucket 0 despite rounding.
+    const int k = static_cast<int>(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-3f));
+    return std::max(k, kMinBucket);
+}
+
+float ScaleOfBucket(int k) { return std::exp2(static_cast<float>(k) / kStepsPerOctave); }
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+float TextureCache::BucketScale(float scale) { return ScaleOfBucket(BucketIndex(scale)); }
+
+SpriteTexture TextureCache::Make(Entry& entry, SurfacePtr surface) {
+    if (!surface) {
+        return {};
+    }
+    entry.size = {surface->w, surface->h};
+    if (!renderer_) {
+        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        }
+        entry.surface = std::move(surface);
+        if (entry.surface) {
+            MeasureRows(*entry.surface, entry.rowSpans);
+        }
+        return entry.view();
+    }
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!entry.texture) {
+        Log::Error(std::string("TextureCache::Make(): ") + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    return entry.view();
+}
+
+SpriteTexture TextureCache::Get(const Sprite& sprite, const std::filesystem::path& assetRoot, float scale) {
+    int bucket = kPngKey;
+    if (sprite.isVector) {
+        bucket = BucketIndex(scale);
+        // Never larger than a texture may be.
+        const float longest = std::max(sprite.pixelSize.x, sprite.pixelSize.y);
+        while (bucket > kMinBucket && longest * ScaleOfBucket(bucket) > kMaxTextureSide) {
+            --bucket;
+        }
+    }
+    const auto key = std::make_pair(sprite.path, bucket);
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        return it->second.view();
+    }
+    Entry& entry = textures_[key]; // a failed load stays empty and is not retried
+    const std::string file = (assetRoot / sprite.path).string();
+    if (!sprite.isVector) {
+        ++fileLoads_;
+        SurfacePtr surface(IMG_Load(file.c_str()));
+        if (!surface) {
+            Log::Error("TextureCache::Get(): " + file + ": " + IMG_GetError());
+            return {};
+        }
+        return Make(entry, std::move(surface));
+    }
+
+    auto text = svgText_.find(sprite.path);
+    if (text == svgText_.end()) {
+        ++fileLoads_;
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        text = svgText_.emplace(sprite.path, ss.str()).first;
+        if (!in) {
+            Log::Error("TextureCache::Get(): cannot read " + file);
+        }
+    }
+    if (text->second.empty()) {
+        return {};
+    }
+    const float s = ScaleOfBucket(bucket);
+    const int w = std::max(1, static_cast<int>(std::ceil(sprite.pixelSize.x * s)));
+    const int h = std::max(1, static_cast<int>(std::ceil(sprite.pixelSize.y * s)));
+    // The rasteriser parses the source on every call, so it is handed the cached bytes.
+    SDL_RWops* rw = SDL_RWFromConstMem(text->second.data(), static_cast<int>(text->second.size()));
+    ++rasterisations_;
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+    if (!surface) {
+        Log::Error("TextureCache::Get(): " + file + ": " + IMG_GetError());
+        return {};
+    }
+    return Make(entry, std::move(surface));
+}
+
+void TextureCache::MeasureRows(const SDL_Surface& surface, std::vector<std::uint16_t>& spans) {
+    spans.assign(static_cast<std::size_t>(surface.h) * 2, 0);
+    if (surface.w > 65535) {
+        spans.clear();
+        return;
+    }
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        int first = 0;
+        while (first < surface.w && (row[first] >> 24) == 0) {
+            ++first;
+        }
+        int last = surface.w;
+        while (last > first && (row[last - 1] >> 24) == 0) {
+            --last;
+        }
+        spans[static_cast<std::size_t>(y) * 2] = static_cast<std::uint16_t>(first);
+        spans[static_cast<std::size_t>(y) * 2 + 1] = static_cast<std::uint16_t>(last);
+    }
+}
+
+SpriteTexture TextureCache::SoftDot() {
+    if (softDot_.texture || softDot_.surface) {
+        return softDot_.view();
+    }
+    constexpr int n = 64;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        return {};
+    }
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    const int pitch = surface->pitch / 4;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2.0f - 1.0f;
+            const float dy = (y + 0.5f) / n * 2.0f - 1.0f;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            // Solid core, smooth edge.
+            const float a = std::clamp((1.0f - d) / 0.5f, 0.0f, 1.0f);
+            const auto alpha = static_cast<std::uint8_t>(a * a * (3.0f - 2.0f * a) * 255.0f);
+            pixels[y * pitch + x] = SDL_MapRGBA(surface->format, 255, 255, 255, alpha);
+        }
+    }
+    return Make(softDot_, std::move(surface));
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/render/SdlHandles.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct Sprite;
+
+// A picture ready to draw and the size it was made at (pixels): an SDL texture for an SDL
+// renderer, or an ARGB8888 surface for the software rasteriser.
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
+    glm::ivec2 size{0};
+    // Software only: per texel row, the first and one past the last texel that is not fully
+    // transparent (so unrotated draws skip transparent margins), or null.
+    const std::uint16_t* rowSpans = nullptr;
+
+    bool valid() const { return texture || surface; }
+    const void* key() const { return texture ? static_cast<const void*>(texture) : surface; }
+};
+
+// The textures of one SDL renderer. SVG sprites are rasterised at the size they are drawn on
+// screen, rounded up to a size bucket (steps of a quarter octave), so a small scale tween does not
+// rasterise again and every SVG is rasterised at most once per bucket. PNG sprites are loaded once
+// and scaled when drawn. Nothing here runs per frame once a size has been seen.
+class TextureCache {
+public:
+    // With a null renderer the pictures are kept as surfaces for the software rasteriser.
+    explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // `scale` is screen pixels per sprite pixel (1 on the reference screen at scale 1). Returns an
+    // empty texture (and logs once) when the file cannot be read.
+    SpriteTexture Get(const Sprite& sprite, const std::filesystem::path& assetRoot, float scale);
+    // A soft round dot, white with an alpha falloff, for particles without a sprite.
+    SpriteTexture SoftDot();
+
+    // Scale that `scale` is rounded up to.
+    static float BucketScale(float scale);
+
+    // Counters, for tests and benchmarks.
+    int rasterisations() const { return rasterisations_; }
+    int fileLoads() const { return fileLoads_; }
+    std::size_t textureCount() const { return textures_.size(); }
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        SurfacePtr surface;
+        std::vector<std::uint16_t> rowSpans;
+        glm::ivec2 size{0};
+        SpriteTexture view() const {
+            return {texture.get(), surface.get(), size, rowSpans.empty() ? nullptr : rowSpans.data()};
+        }
+    };
+    SpriteTexture Make(Entry& entry, SurfacePtr surface);
+
+public:
+    // Fills `spans` (two values a row) for an ARGB8888 surface.
+    static void MeasureRows(const SDL_Surface& surface, std::vector<std::uint16_t>& spans);
+
+private:
+
+    SDL_Renderer* renderer_;
+    // (sprite path, bucket index; INT32_MIN for PNG) -> texture.
+    std::map<std::pair<std::string, int>, Entry> textures_;
+    std::map<std::string, std::string> svgText_; // file contents, read once
+    Entry softDot_;
+    int rasterisations_ = 0;
+    int fileLoads_ = 0;
+};
+
+} // namespace engine
