@@ -58,9 +58,11 @@ public:
     Json Reference(const Object*) override { return "<reference>"; }
 };
 
+// Described from a default instance: the component's own value may be half written by the failed set.
 std::string ExpectedShape(const Component& component, const FieldInfo& field) {
     ShapeWriter writer;
-    const Json current = field.get(component, writer);
+    const std::unique_ptr<Component> fresh = component.type()->create();
+    const Json current = field.get(fresh ? *fresh : component, writer);
     if (current.is_null()) {
         return "an asset path (string) or null";
     }
@@ -293,8 +295,7 @@ GameObject* SceneBuilder::BuildInstance(const Json& spec, GameObject* parent, Sc
         Error(outer, parent, "\"prefab\" must be a prefab name such as \"Characters/Woman\"");
         return nullptr;
     }
-    const std::string where = outer.label + ": " + (parent ? parent->path() : std::string()) + "/" +
-                              spec.value("name", prefab.get<std::string>()) + ": ";
+    const std::string where = outer.label + ": " + (parent ? parent->path() + ": " : std::string());
     GameObject* root = BuildPrefabRoot(prefab.get<std::string>(), parent, where);
     if (!root) {
         return nullptr;

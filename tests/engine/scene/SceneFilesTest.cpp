@@ -186,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"scenes/Bad.json: /A: SpriteRenderer: unknown field \"sortOrder\""}},
         BadCase{"wrong shape",
                 R"({ "scene": "Bad", "objects": [ { "name": "A", "components": [
-                    { "type": "SpriteRenderer", "fields": { "sortingOrder": "front", "pivot": [1] } } ] } ] })",
+                    { "type": "SpriteRenderer", "fields": { "sortingOrder": "front", "pivot": [0.2, "x"] } } ] } ] })",
                 {"/A: SpriteRenderer.sortingOrder: expected a whole number, not \"front\"",
-                 "/A: SpriteRenderer.pivot: expected a value shaped like [0.5,0.5], not [1]"}},
+                 "/A: SpriteRenderer.pivot: expected a value shaped like [0.5,0.5], not [0.2,\"x\"]"}},
         BadCase{
             "bad reference",
             R"({ "scene": "Bad", "objects": [ { "name": "A", "components": [
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "unknown prefab",
             R"({ "scene": "Bad", "objects": [ { "name": "A", "children": [ { "prefab": "Characters/Man" } ] } ] })",
-            {"scenes/Bad.json: /A/Characters/Man: unknown prefab \"Characters/Man\" (no file "
+            {"scenes/Bad.json: /A: unknown prefab \"Characters/Man\" (no file "
              "prefabs/Characters/Man.json)"}},
         BadCase{"bad override",
                 R"({ "scene": "Bad", "objects": [ { "prefab": "Characters/Woman",
