@@ -177,6 +177,17 @@ void SceneBuilder::FieldError(const Scope& scope, const Component& component, co
 
 void SceneBuilder::BuildScene(const Json& document, const std::string& label,
                               const std::string& expectedName) {
+    // Every value is checked before it is read; this only guards against a check we missed, so a
+    // bad file is still an error and never a crash.
+    try {
+        BuildSceneDocument(document, label, expectedName);
+    } catch (const std::exception& e) {
+        errors_.push_back(label + ": " + e.what());
+    }
+}
+
+void SceneBuilder::BuildSceneDocument(const Json& document, const std::string& label,
+                                      const std::string& expectedName) {
     Scope& scope = scopes_.emplace_back();
     scope.label = label;
     if (!document.is_object()) {
@@ -210,7 +221,12 @@ void SceneBuilder::BuildScene(const Json& document, const std::string& label,
 }
 
 GameObject* SceneBuilder::BuildPrefab(const std::string& name, GameObject* parent) {
-    return BuildPrefabRoot(name, parent, "");
+    try {
+        return BuildPrefabRoot(name, parent, "");
+    } catch (const std::exception& e) {
+        errors_.push_back(PrefabLibrary::Label(name) + ": " + e.what());
+        return nullptr;
+    }
 }
 
 GameObject* SceneBuilder::BuildPrefabRoot(const std::string& name, GameObject* parent,
@@ -702,7 +718,11 @@ private:
 
 void SceneBuilder::ResolveReferences() {
     for (const PendingReference& p : pending_) {
-        Resolve(p);
+        try {
+            Resolve(p);
+        } catch (const std::exception& e) {
+            errors_.push_back(p.scope->label + ": " + e.what());
+        }
     }
     pending_.clear();
 }

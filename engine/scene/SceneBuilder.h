@@ -59,6 +59,8 @@ private:
         const Scope* scope;
     };
 
+    void BuildSceneDocument(const nlohmann::json& document, const std::string& label,
+                            const std::string& expectedName);
     GameObject* BuildObject(const nlohmann::json& spec, GameObject* parent, Scope& scope);
     GameObject* BuildInstance(const nlohmann::json& spec, GameObject* parent, Scope& outer);
     GameObject* BuildPrefabRoot(const std::string& name, GameObject* parent, const std::string& where);
