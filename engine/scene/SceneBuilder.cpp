@@ -222,7 +222,12 @@ void SceneBuilder::BuildSceneDocument(const Json& document, const std::string& l
 
 GameObject* SceneBuilder::BuildPrefab(const std::string& name, GameObject* parent) {
     try {
-        return BuildPrefabRoot(name, parent, "");
+        GameObject* root = BuildPrefabRoot(name, parent, "");
+        // Under a parent too: whoever discards a failed copy finds it here.
+        if (root && std::find(roots_.begin(), roots_.end(), root) == roots_.end()) {
+            roots_.push_back(root);
+        }
+        return root;
     } catch (const std::exception& e) {
         errors_.push_back(PrefabLibrary::Label(name) + ": " + e.what());
         return nullptr;

@@ -41,7 +41,7 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
     // Every error, one a line.
     std::string ErrorText() const;
-    // The top objects built (scene roots, or the prefab's root), in file order.
+    // The top objects built (scene roots, or the prefab's root even under a parent), in file order.
     const std::vector<GameObject*>& roots() const { return roots_; }
 
 private:

@@ -292,8 +292,13 @@ TEST_F(SceneFilesTest, RuntimePrefabInstantiateWakesTheCopyOrLeavesNothing) {
                    nlohmann::json::parse(R"({ "name": "Half", "components": [ { "type": "TestProbe" } ],
         "children": [ { "name": "Bad", "components": [ { "type": "Nope" } ] } ] })"));
     EXPECT_EQ(prefabs.Instantiate("Half", nullptr, why), nullptr);
+    EXPECT_EQ(prefabs.Instantiate("Half", world().Find("Shelf"), why), nullptr);
+    EXPECT_NE(why.find("prefabs/Half.json: /Shelf/Half/Bad: unknown component type \"Nope\""),
+              std::string::npos)
+        << why;
     Step();
     EXPECT_EQ(world().Find("Half"), nullptr);
+    EXPECT_EQ(world().Find("Shelf")->childCount(), 1) << "only the good copy is left";
     EXPECT_TRUE(Probe::EventsOf("Half:").empty()) << "a failed copy runs no lifecycle step";
 }
 
