@@ -186,6 +186,7 @@ void World::FlushDestroyed() {
                     UnregisterBehaviour(*b);
                 }
                 list.erase(it);
+                owner.ComponentsChanged();
             }
         }
 

@@ -217,9 +217,9 @@ TEST_F(ContactTest, BodiesComingAndGoingStartAndEndContacts) {
     Take();
     world.Destroy(body);
     Frame();
+    EXPECT_EQ(Take(), (Log{"Target:CollisionExit:Item", "Item:CollisionExit:Target"}));
     Frame();
-    EXPECT_EQ(Take(), (Log{"Target:CollisionStay:Item", "Item:CollisionStay:Target", "Target:CollisionExit:Item",
-                           "Item:CollisionExit:Target"}));
+    EXPECT_EQ(Take(), Log{});
 }
 
 } // namespace
