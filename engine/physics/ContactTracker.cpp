@@ -20,13 +20,31 @@ const b2Transform& Identity() {
 
 bool Moving(const Rigidbody2D* body) { return body && body->bodyType != RigidbodyType2D::Static; }
 
-void CollectBehaviours(GameObject& object, std::vector<Handle<Behaviour>>& out) {
-    if (object.isDestroying() || !object.activeInHierarchy()) {
-        return;
-    }
+void AddBehaviours(const GameObject& object, std::vector<Handle<Behaviour>>& out) {
     for (Behaviour* b : object.GetComponents<Behaviour>()) {
         out.emplace_back(b);
     }
+}
+
+// The behaviours of the collider's object and of its body's object (when another one). Cached on
+// the collider: finding behaviours among components is most of the cost of a resting contact.
+std::shared_ptr<const std::vector<Handle<Behaviour>>> ReceiversOf(Collider2D& own, const GameObject* bodyObject,
+                                                                   std::uint64_t& ownVersion,
+                                                                   std::uint64_t& bodyVersion,
+                                                                   std::shared_ptr<const std::vector<Handle<Behaviour>>>& cache) {
+    const std::uint64_t v = own.gameObject().componentsVersion();
+    const std::uint64_t bv = bodyObject ? bodyObject->componentsVersion() : 0;
+    if (!cache || v != ownVersion || bv != bodyVersion) {
+        auto list = std::make_shared<std::vector<Handle<Behaviour>>>();
+        AddBehaviours(own.gameObject(), *list);
+        if (bodyObject) {
+            AddBehaviours(*bodyObject, *list);
+        }
+        cache = std::move(list);
+        ownVersion = v;
+        bodyVersion = bv;
+    }
+    return cache;
 }
 } // namespace
 
@@ -81,7 +99,7 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
             return;
         }
         physics.ForEachInBox(c.aabb_, [&](Collider2D& o) {
-            if (&o == &c || o.isDestroying() || !o.hasShape_) {
+            if (&o == &c || !b2TestOverlap(c.aabb_, o.aabb_) || o.isDestroying() || !o.hasShape_) {
                 return;
             }
             const Pair p = MakePair(c, o);
@@ -138,6 +156,7 @@ void ContactTracker::Dispatch() {
 }
 
 void ContactTracker::Remove(Collider2D& collider) {
+    ++removals_;
     if (delivering_ > 0) {
         left_.push_back(&collider);
     }
@@ -165,17 +184,19 @@ void ContactTracker::Remove(Collider2D& collider) {
     }
 }
 
-bool ContactTracker::Intact(const Pair& pair, Phase phase, std::size_t mark) const {
+bool ContactTracker::Intact(const Pair& pair, Phase phase, Mark mark) const {
     if (phase != Phase::Exit) {
-        return HasPair(pair.key) && !pair.a->isDestroying() && !pair.b->isDestroying();
+        // Pairs only end through Remove, so the search is needed only after one.
+        return (removals_ == mark.removals || HasPair(pair.key)) && !pair.a->isDestroying() &&
+               !pair.b->isDestroying();
     }
-    return std::none_of(left_.begin() + static_cast<std::ptrdiff_t>(mark), left_.end(),
+    return std::none_of(left_.begin() + static_cast<std::ptrdiff_t>(mark.left), left_.end(),
                         [&](const Collider2D* c) { return c == pair.a || c == pair.b; });
 }
 
 void ContactTracker::Deliver(const Pair& pair, Phase phase) {
     ++delivering_;
-    const std::size_t mark = left_.size();
+    const Mark mark{left_.size(), removals_};
     Notify(pair, *pair.a, *pair.b, phase, mark);
     Notify(pair, *pair.b, *pair.a, phase, mark);
     if (--delivering_ == 0) {
@@ -183,19 +204,16 @@ void ContactTracker::Deliver(const Pair& pair, Phase phase) {
     }
 }
 
-void ContactTracker::Notify(const Pair& pair, Collider2D& own, Collider2D& other, Phase phase, std::size_t mark) {
+void ContactTracker::Notify(const Pair& pair, Collider2D& own, Collider2D& other, Phase phase, Mark mark) {
     if (!Intact(pair, phase, mark)) {
         return;
     }
-    // The collider's object, and its body's object when the body sits higher up.
-    std::vector<Handle<Behaviour>> receivers;
-    GameObject& object = own.gameObject();
-    CollectBehaviours(object, receivers);
     Rigidbody2D* ownBody = own.attachedRigidbody();
-    if (ownBody && &ownBody->gameObject() != &object) {
-        CollectBehaviours(ownBody->gameObject(), receivers);
-    }
-    if (receivers.empty()) {
+    const GameObject* bodyObject =
+        ownBody && &ownBody->gameObject() != &own.gameObject() ? &ownBody->gameObject() : nullptr;
+    const auto receivers =
+        ReceiversOf(own, bodyObject, own.receiversVersion_, own.receiversBodyVersion_, own.receivers_);
+    if (receivers->empty()) {
         return;
     }
     Collision2D collision;
@@ -209,11 +227,12 @@ void ContactTracker::Notify(const Pair& pair, Collider2D& own, Collider2D& other
         collision.relativeVelocity = (otherBody ? otherBody->velocity : glm::vec2(0.0f)) -
                                      (ownBody ? ownBody->velocity : glm::vec2(0.0f));
     }
-    for (const Handle<Behaviour>& h : receivers) {
+    for (const Handle<Behaviour>& h : *receivers) {
         // A handler may have ended the pair or freed a side (a scene loaded on the spot).
         if (!Intact(pair, phase, mark)) {
             return;
         }
+        // A live handle means the behaviour and its object are not being destroyed.
         Behaviour* b = h.get();
         if (!b || !b->gameObject().activeInHierarchy()) {
             continue;

@@ -50,13 +50,18 @@ private:
     static bool Touching(Collider2D& a, Collider2D& b);
     static Pair MakePair(Collider2D& x, Collider2D& y);
     bool HasPair(std::uint64_t key) const;
+    // How far removals had got when a delivery began.
+    struct Mark {
+        std::size_t left;
+        std::uint64_t removals;
+    };
     // Sends one phase of a pair to both sides, a first.
     void Deliver(const Pair& pair, Phase phase);
     // Notifies the behaviours of one side (`own`) about `other`.
-    void Notify(const Pair& pair, Collider2D& own, Collider2D& other, Phase phase, std::size_t mark);
+    void Notify(const Pair& pair, Collider2D& own, Collider2D& other, Phase phase, Mark mark);
     // False once handlers ended the pair (enter, stay) or made a side leave the world since `mark`
     // (exit; its memory may be gone by then).
-    bool Intact(const Pair& pair, Phase phase, std::size_t mark) const;
+    bool Intact(const Pair& pair, Phase phase, Mark mark) const;
 
     std::vector<Pair> pairs_;    // sorted by key
     std::vector<Event> pending_; // from the last Collect; an Exit stays pending until sent
@@ -64,6 +69,7 @@ private:
     // Colliders that left while notifications were running (compared by address only).
     std::vector<const Collider2D*> left_;
     int delivering_ = 0;
+    std::uint64_t removals_ = 0;
 };
 
 } // namespace engine
