@@ -84,13 +84,15 @@ struct Scene {
             b->velocity = {0.0f, 0.0f};
         }
     }
-    void Queries() {
+    // 100 small circle searches and 100 endless rays straight down, as the drop search casts them.
+    void Queries(bool anyDirection = false) {
         auto& physics = this->physics();
         for (std::size_t i = 0; i < probes.size(); ++i) {
             benchmark::DoNotOptimize(physics.OverlapCircleAll(probes[i], 0.1f));
         }
         for (std::size_t i = 0; i < probes.size(); ++i) {
-            benchmark::DoNotOptimize(physics.RaycastAll(probes[i], directions[i]));
+            benchmark::DoNotOptimize(
+                physics.RaycastAll(probes[i], anyDirection ? directions[i] : glm::vec2(0.0f, -1.0f)));
         }
     }
 };
@@ -105,6 +107,17 @@ void BM_MovingFrame(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(scene.physics().contactCount());
 }
 BENCHMARK(BM_MovingFrame)->Unit(benchmark::kMicrosecond);
+
+// The same with rays in random directions across the whole scene (the worst case for the tree).
+void BM_MovingFrameRaysAnyDirection(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) {
+        scene.Steer();
+        scene.physics().EarlyUpdate();
+        scene.Queries(true);
+    }
+}
+BENCHMARK(BM_MovingFrameRaysAnyDirection)->Unit(benchmark::kMicrosecond);
 
 void BM_MovingStepOnly(benchmark::State& state) {
     Scene scene;

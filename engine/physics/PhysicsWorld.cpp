@@ -42,6 +42,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->proxy_.reset();
         c->physics_ = nullptr;
         c->moved_ = false;
+        c->enlarged_ = false;
     }
     for (Rigidbody2D* b : bodies_) {
         b->physics_ = nullptr;
@@ -79,6 +80,10 @@ void PhysicsWorld::Remove(Collider2D& collider) {
         std::erase(moved_, &collider);
         collider.moved_ = false;
     }
+    if (collider.enlarged_) {
+        std::erase(enlarged_, &collider);
+        collider.enlarged_ = false;
+    }
     collider.physics_ = nullptr;
     contacts_.Remove(collider);
 }
@@ -86,7 +91,10 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 void PhysicsWorld::OnRebuilt(Collider2D& collider) {
     ++rebuilds_;
     if (collider.hasShape_) {
-        collider.proxy_.Place(tree_, collider.aabb_, &collider);
+        if (collider.proxy_.Place(tree_, collider.aabb_, &collider) && !collider.enlarged_) {
+            collider.enlarged_ = true;
+            enlarged_.push_back(&collider);
+        }
         if (hasExtent_) {
             extent_.Combine(collider.aabb_);
         } else {
@@ -164,6 +172,10 @@ void PhysicsWorld::ClearMoved() {
         c->moved_ = false;
     }
     moved_.clear();
+    for (Collider2D* c : enlarged_) {
+        c->enlarged_ = false;
+    }
+    enlarged_.clear();
 }
 
 // ---------------------------------------------------------------- queries
@@ -237,6 +249,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
     input.p2.Set(origin.x + dir.x * segment, origin.y + dir.y * segment);
     input.maxFraction = 1.0f;
 
+    hits.reserve(16);
     auto visit = [&](Collider2D& c) {
         if (c.isDestroying() || !mask.Contains(c.gameObject().layer())) {
             return;
@@ -295,7 +308,7 @@ void PhysicsWorld::EarlyUpdate() {
     SyncAll();
     const bool full = bodyGeneration_ != steppedBodyGeneration_;
     steppedBodyGeneration_ = bodyGeneration_;
-    contacts_.Collect(*this, moved_, full);
+    contacts_.Collect(*this, moved_, enlarged_, full);
     ClearMoved();
     contacts_.Dispatch();
     press_.Update(world(), *this);
