@@ -9,7 +9,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <random>
 #include <vector>
@@ -38,7 +37,8 @@ struct Scene {
         // 400 resting colliders on a grid (boxes and circles, a quarter of them triggers).
         for (int i = 0; i < 400; ++i) {
             auto& o = world.CreateObject("Static" + std::to_string(i));
-            o.transform().setPosition({-9.5f + static_cast<float>(i % 20) * 1.0f, -5.5f + static_cast<float>(i / 20) * 0.55f, 0.0f});
+            o.transform().setPosition({-9.5f + static_cast<float>(i % 20) * 1.0f,
+                                       -5.5f + static_cast<float>(i / 20) * 0.55f, 0.0f});
             engine::Collider2D* c = nullptr;
             if (i % 2 == 0) {
                 auto& box = o.AddComponent<engine::BoxCollider2D>();

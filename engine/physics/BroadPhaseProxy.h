@@ -2,7 +2,6 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
-
 #include <utility>
 
 namespace engine {

@@ -7,10 +7,9 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_shape.h>
-#include <glm/glm.hpp>
-
 #include <cstddef>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 

@@ -18,7 +18,9 @@ const b2Transform& Identity() {
     return identity;
 }
 
-bool Moving(const Rigidbody2D* body) { return body && body->bodyType != RigidbodyType2D::Static; }
+bool Moving(const Rigidbody2D* body) {
+    return body && body->bodyType != RigidbodyType2D::Static;
+}
 
 void AddBehaviours(const GameObject& object, std::vector<Handle<Behaviour>>& out) {
     for (Behaviour* b : object.GetComponents<Behaviour>()) {
@@ -28,10 +30,9 @@ void AddBehaviours(const GameObject& object, std::vector<Handle<Behaviour>>& out
 
 // The behaviours of the collider's object and of its body's object (when another one). Cached on
 // the collider: finding behaviours among components is most of the cost of a resting contact.
-std::shared_ptr<const std::vector<Handle<Behaviour>>> ReceiversOf(Collider2D& own, const GameObject* bodyObject,
-                                                                   std::uint64_t& ownVersion,
-                                                                   std::uint64_t& bodyVersion,
-                                                                   std::shared_ptr<const std::vector<Handle<Behaviour>>>& cache) {
+std::shared_ptr<const std::vector<Handle<Behaviour>>>
+ReceiversOf(Collider2D& own, const GameObject* bodyObject, std::uint64_t& ownVersion,
+            std::uint64_t& bodyVersion, std::shared_ptr<const std::vector<Handle<Behaviour>>>& cache) {
     const std::uint64_t v = own.gameObject().componentsVersion();
     const std::uint64_t bv = bodyObject ? bodyObject->componentsVersion() : 0;
     if (!cache || v != ownVersion || bv != bodyVersion) {
@@ -79,7 +80,9 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
     if (pairs_.empty() && physics.bodies_.empty()) {
         return; // nothing can touch without a body
     }
-    auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
+    auto byKey = [](const Pair& l, const Pair& r) {
+        return l.key < r.key;
+    };
 
     // New candidates. Two fat boxes can only start to overlap when one of them is put into the
     // tree anew, so only colliders placed since the last step look for partners (all colliders
@@ -119,7 +122,8 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
         std::sort(fresh.begin(), fresh.end(), byKey);
         std::vector<Pair> merged;
         merged.reserve(pairs_.size() + fresh.size());
-        std::merge(pairs_.begin(), pairs_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged), byKey);
+        std::merge(pairs_.begin(), pairs_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged),
+                   byKey);
         pairs_.swap(merged);
     }
 
@@ -162,7 +166,8 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
 }
 
 std::size_t ContactTracker::pairCount() const {
-    return static_cast<std::size_t>(std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.touching; }));
+    return static_cast<std::size_t>(
+        std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.touching; }));
 }
 
 void ContactTracker::Dispatch() {
@@ -265,15 +270,27 @@ void ContactTracker::Notify(const Pair& pair, Collider2D& own, Collider2D& other
         }
         if (pair.trigger) {
             switch (phase) {
-            case Phase::Enter: b->OnTriggerEnter2D(other); break;
-            case Phase::Stay: b->OnTriggerStay2D(other); break;
-            case Phase::Exit: b->OnTriggerExit2D(other); break;
+            case Phase::Enter:
+                b->OnTriggerEnter2D(other);
+                break;
+            case Phase::Stay:
+                b->OnTriggerStay2D(other);
+                break;
+            case Phase::Exit:
+                b->OnTriggerExit2D(other);
+                break;
             }
         } else {
             switch (phase) {
-            case Phase::Enter: b->OnCollisionEnter2D(collision); break;
-            case Phase::Stay: b->OnCollisionStay2D(collision); break;
-            case Phase::Exit: b->OnCollisionExit2D(collision); break;
+            case Phase::Enter:
+                b->OnCollisionEnter2D(collision);
+                break;
+            case Phase::Stay:
+                b->OnCollisionStay2D(collision);
+                break;
+            case Phase::Exit:
+                b->OnCollisionExit2D(collision);
+                break;
             }
         }
     }

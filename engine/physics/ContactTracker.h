@@ -19,8 +19,8 @@ class PhysicsWorld;
 // Work is incremental, as in Box2D's contact manager: candidate pairs are those whose fattened
 // tree boxes overlap; only colliders put into the tree anew look for new candidates, and only
 // candidates with a collider rebuilt since the last step are tested again (everything after
-// bodies come, go or change type). Pairs are found first and sent afterwards, so notifications may move, disable or
-// destroy anything. When a collider leaves the world (disabled, object deactivated or destroyed)
+// bodies come, go or change type). Pairs are found first and sent afterwards, so notifications may move,
+// disable or destroy anything. When a collider leaves the world (disabled, object deactivated or destroyed)
 // its pairs end at once with Exit, while both colliders still exist.
 class ContactTracker {
 public:

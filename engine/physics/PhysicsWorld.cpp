@@ -6,9 +6,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-#include <box2d/b2_circle_shape.h>
-
 #include <algorithm>
+#include <box2d/b2_circle_shape.h>
 #include <cmath>
 
 namespace engine {
@@ -165,7 +164,9 @@ void PhysicsWorld::SyncAll() {
     }
 }
 
-void PhysicsWorld::SyncTransforms() { SyncAll(); }
+void PhysicsWorld::SyncTransforms() {
+    SyncAll();
+}
 
 void PhysicsWorld::ClearMoved() {
     for (Collider2D* c : moved_) {
@@ -209,7 +210,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(glm::vec2 point, LayerMas
     box.lowerBound = box.upperBound = p;
     std::vector<Collider2D*> found;
     ForEachInBox(box, [&](Collider2D& c) {
-        if (!c.isDestroying() && mask.Contains(c.gameObject().layer()) && c.shape().TestPoint(Identity(), p)) {
+        if (!c.isDestroying() && mask.Contains(c.gameObject().layer()) &&
+            c.shape().TestPoint(Identity(), p)) {
             found.push_back(&c);
         }
     });
@@ -239,8 +241,9 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
     // Box2D casts segments: an endless ray ends just past everything ever placed, which also keeps
     // fractions precise for long rays.
     float reach = 0.0f;
-    for (const b2Vec2& corner : {extent_.lowerBound, extent_.upperBound, b2Vec2(extent_.lowerBound.x, extent_.upperBound.y),
-                                 b2Vec2(extent_.upperBound.x, extent_.lowerBound.y)}) {
+    for (const b2Vec2& corner :
+         {extent_.lowerBound, extent_.upperBound, b2Vec2(extent_.lowerBound.x, extent_.upperBound.y),
+          b2Vec2(extent_.upperBound.x, extent_.lowerBound.y)}) {
         reach = std::max(reach, glm::length(glm::vec2(corner.x, corner.y) - origin));
     }
     const float segment = std::max(std::min(distance, reach + 1.0f), 1e-3f);

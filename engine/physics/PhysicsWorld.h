@@ -8,10 +8,9 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
-#include <glm/glm.hpp>
-
 #include <cstddef>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <limits>
 #include <optional>
 #include <type_traits>
