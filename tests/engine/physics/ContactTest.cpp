@@ -303,3 +303,38 @@ TEST_F(ContactTest, IncrementalContactsMatchAFreshSearchEveryFrame) {
 
 } // namespace
 } // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+struct SoundService final : engine::Subsystem {
+    using Subsystem::Subsystem;
+    int played = 0;
+};
+struct ClockService final : engine::Subsystem {
+    using Subsystem::Subsystem;
+    int ticks = 0;
+    void EarlyUpdate() override { ++ticks; }
+};
+
+// A first sound played from a trigger handler creates its service in the middle of the frame's
+// service steps.
+TEST_F(ContactTest, HandlersMayCreateServices) {
+    auto& area = Box("Area", {0.0f, 0.0f});
+    area.isTrigger = true;
+    auto& item = Circle("Item", {0.2f, 0.0f}, 0.5f);
+    Body(item);
+    world.service<ClockService>(); // after the physics world, so its step comes later
+    Record(area).onEvent = [&](const std::string& event, engine::Collider2D*) {
+        if (event == "TriggerEnter") {
+            ++world.service<SoundService>().played;
+        }
+    };
+    Frame();
+    Frame();
+    EXPECT_EQ(world.service<SoundService>().played, 1);
+    EXPECT_EQ(world.service<ClockService>().ticks, 2);
+}
+
+} // namespace
+} // namespace physics_test
