@@ -137,7 +137,7 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
         if (p.a->isDestroying() || p.b->isDestroying()) {
             // Ends when that side leaves the world at the end of the frame; no stay meanwhile.
         } else if (full || p.fresh || p.a->moved_ || p.b->moved_) {
-            if (p.a->proxy_.empty() || p.b->proxy_.empty() || (full && !Eligible(*p.a, *p.b))) {
+            if (p.a->proxy_.empty() || p.b->proxy_.empty() || !Eligible(*p.a, *p.b)) {
                 keep = false; // degenerate now (out of the tree), or no longer a moving pair
                 p.touching = false;
             } else {

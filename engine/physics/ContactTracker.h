@@ -35,6 +35,8 @@ public:
 
     // Pairs touching now.
     std::size_t pairCount() const;
+    // Pairs whose fat boxes overlap (tested each time one side moves).
+    std::size_t candidateCount() const { return pairs_.size(); }
 
 private:
     enum class Phase { Enter, Stay, Exit };

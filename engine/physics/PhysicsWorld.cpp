@@ -90,7 +90,14 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 void PhysicsWorld::OnRebuilt(Collider2D& collider) {
     ++rebuilds_;
     if (collider.hasShape_) {
-        if (collider.proxy_.Place(tree_, collider.aabb_, &collider) && !collider.enlarged_) {
+        bool searchAgain = collider.proxy_.Place(tree_, collider.aabb_, &collider);
+        // Re-parenting may put a collider onto another body without moving it: its partners change.
+        const Rigidbody2D* body = collider.attachedRigidbody();
+        if (body != collider.seenBody_) {
+            collider.seenBody_ = body;
+            searchAgain = true;
+        }
+        if (searchAgain && !collider.enlarged_) {
             collider.enlarged_ = true;
             enlarged_.push_back(&collider);
         }
@@ -315,6 +322,22 @@ void PhysicsWorld::EarlyUpdate() {
     ClearMoved();
     contacts_.Dispatch();
     press_.Update(world(), *this);
+}
+
+void PhysicsWorld::OnSceneUnloaded() {
+    // Endless rays reach as far as the colliders that are left (those kept across loads).
+    hasExtent_ = false;
+    for (const Collider2D* c : colliders_) {
+        if (!c->hasShape_) {
+            continue;
+        }
+        if (hasExtent_) {
+            extent_.Combine(c->aabb_);
+        } else {
+            extent_ = c->aabb_;
+            hasExtent_ = true;
+        }
+    }
 }
 
 } // namespace engine

@@ -67,11 +67,13 @@ public:
     void SyncTransforms();
 
     void EarlyUpdate() override;
+    void OnSceneUnloaded() override;
 
     // For tests and benchmarks.
     std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t bodyCount() const { return bodies_.size(); }
     std::size_t contactCount() const { return contacts_.pairCount(); }
+    std::size_t contactCandidateCount() const { return contacts_.candidateCount(); }
     // Colliders rebuilt since the world was created (each rebuild: one shape and one tree update).
     std::uint64_t rebuildCount() const { return rebuilds_; }
     // The object pressed by finger 0 and not released yet, or nullptr.
