@@ -265,7 +265,9 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
             return;
         }
         const b2Shape& shape = c.shape();
-        if (shape.TestPoint(Identity(), input.p1)) {
+        const bool originInBox = c.aabb_.lowerBound.x <= origin.x && origin.x <= c.aabb_.upperBound.x &&
+                                 c.aabb_.lowerBound.y <= origin.y && origin.y <= c.aabb_.upperBound.y;
+        if (originInBox && shape.TestPoint(Identity(), input.p1)) {
             hits.push_back({&c, origin, 0.0f, -dir});
             return;
         }

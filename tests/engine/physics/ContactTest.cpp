@@ -139,6 +139,9 @@ TEST_F(ContactTest, HandlersMayDestroyDisableAndMoveDuringNotifications) {
         } else {
             with->setEnabled(false);
             item.transform().setPosition({10.0f, 0.0f, 0.0f});
+            // Queries from inside a handler see the world as the handler left it.
+            EXPECT_EQ(physics().OverlapPoint({10.0f, 0.0f}), &item);
+            EXPECT_EQ(physics().OverlapPoint({0.5f, 0.0f}), nullptr);
         }
     };
     Frame();
