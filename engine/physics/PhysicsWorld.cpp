@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeSpace.h"
 
 #include <algorithm>
 #include <box2d/b2_circle_shape.h>
@@ -13,11 +14,6 @@
 namespace engine {
 
 namespace {
-const b2Transform& Identity() {
-    static const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
-    return identity;
-}
-
 void SortByQueryOrder(std::vector<Collider2D*>& found) {
     std::sort(found.begin(), found.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->queryOrder() < b->queryOrder(); });
@@ -202,7 +198,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
         if (c.isDestroying() || !mask.Contains(c.gameObject().layer()) || !b2TestOverlap(c.aabb_, box)) {
             return;
         }
-        if (b2TestOverlap(&probe, 0, &c.shape(), 0, Identity(), Identity())) {
+        if (b2TestOverlap(&probe, 0, &c.shape(), 0, WorldSpace(), WorldSpace())) {
             found.push_back(&c);
         }
     });
@@ -218,7 +214,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(glm::vec2 point, LayerMas
     std::vector<Collider2D*> found;
     ForEachInBox(box, [&](Collider2D& c) {
         if (!c.isDestroying() && mask.Contains(c.gameObject().layer()) &&
-            c.shape().TestPoint(Identity(), p)) {
+            c.shape().TestPoint(WorldSpace(), p)) {
             found.push_back(&c);
         }
     });
@@ -267,12 +263,12 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
         const b2Shape& shape = c.shape();
         const bool originInBox = c.aabb_.lowerBound.x <= origin.x && origin.x <= c.aabb_.upperBound.x &&
                                  c.aabb_.lowerBound.y <= origin.y && origin.y <= c.aabb_.upperBound.y;
-        if (originInBox && shape.TestPoint(Identity(), input.p1)) {
+        if (originInBox && shape.TestPoint(WorldSpace(), input.p1)) {
             hits.push_back({&c, origin, 0.0f, -dir});
             return;
         }
         b2RayCastOutput out;
-        if (shape.RayCast(&out, input, Identity(), 0)) {
+        if (shape.RayCast(&out, input, WorldSpace(), 0)) {
             const float d = out.fraction * segment;
             if (d <= distance) {
                 hits.push_back({&c, origin + dir * d, d, {out.normal.x, out.normal.y}});
