@@ -184,7 +184,17 @@ void PhysicsWorld::ClearMoved() {
 
 // ---------------------------------------------------------------- queries
 
+namespace {
+// Box2D's box tests pass for NaN, so bad input would reach every shape: refuse it up front.
+bool Finite(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+} // namespace
+
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, LayerMask mask) {
+    if (!Finite(center) || !std::isfinite(radius)) {
+        return {};
+    }
     SyncIfNeeded();
     const float r = std::max(radius, 0.0f);
     b2CircleShape probe;
@@ -207,6 +217,9 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(glm::vec2 point, LayerMask mask) {
+    if (!Finite(point)) {
+        return {};
+    }
     SyncIfNeeded();
     const b2Vec2 p(point.x, point.y);
     b2AABB box;
@@ -237,7 +250,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
     SyncIfNeeded();
     std::vector<RaycastHit2D> hits;
     const float length = glm::length(direction);
-    if (!(length > 0.0f) || !(distance >= 0.0f) || !hasExtent_) {
+    if (!Finite(origin) || !(length > 0.0f) || !std::isfinite(length) || !(distance >= 0.0f) || !hasExtent_) {
         return hits;
     }
     const glm::vec2 dir = direction / length;
