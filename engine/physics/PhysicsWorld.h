@@ -30,9 +30,10 @@ class Rigidbody2D;
 // collision response, and contacts are found here for every pair with at least one moving body
 // (a dynamic or kinematic one), whatever Box2D's own rules for kinematic and static bodies are.
 //
-// Queries may be called at any time, also from inside notifications; they first bring colliders in
-// line with their transforms (only those whose transform version or shape fields changed), so they
-// see the scene as it is at the call. Results are in a stable order: the order in which colliders
+// Queries may be called at any time, also from inside notifications, and see the scene as it is at
+// the call: when any transform changed or a collider was enabled since the last look, they first
+// rebuild the colliders whose transform version or shape fields changed. Triggers are found too;
+// colliders being destroyed are not. Results are in a stable order: the order in which colliders
 // were first enabled (Collider2D::queryOrder), which for a loaded scene is scene order. Pointers in
 // results are valid for the rest of the frame; keep Handles across frames.
 //
