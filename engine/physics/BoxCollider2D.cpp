@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "engine/physics/ShapeLimits.h"
+#include "engine/physics/ShapeSpace.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -41,9 +41,8 @@ bool BoxCollider2D::FitToSprite() {
 }
 
 namespace {
-const bool registered = RegisterType<BoxCollider2D, Collider2D>("BoxCollider2D", [](auto& t) {
-    t.field("size", &BoxCollider2D::size);
-});
+const bool registered = RegisterType<BoxCollider2D, Collider2D>(
+    "BoxCollider2D", [](auto& t) { t.field("size", &BoxCollider2D::size); });
 } // namespace
 
 } // namespace engine
