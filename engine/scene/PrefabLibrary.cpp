@@ -8,8 +8,11 @@
 
 namespace engine {
 
-PrefabLibrary::PrefabLibrary(World& world)
-    : Subsystem(world), folder_(world.service<Assets>().root() / "prefabs") {}
+PrefabLibrary::PrefabLibrary(World& world) : Subsystem(world) {}
+
+std::filesystem::path PrefabLibrary::folder() const {
+    return folder_.empty() ? world().service<Assets>().root() / "prefabs" : folder_;
+}
 
 void PrefabLibrary::setFolder(std::filesystem::path folder) {
     folder_ = std::move(folder);
@@ -22,7 +25,7 @@ std::string PrefabLibrary::Label(const std::string& name) {
 
 bool PrefabLibrary::Exists(const std::string& name) const {
     std::error_code ec;
-    return documents_.count(name) > 0 || std::filesystem::is_regular_file(folder_ / (name + ".json"), ec);
+    return documents_.count(name) > 0 || std::filesystem::is_regular_file(folder() / (name + ".json"), ec);
 }
 
 std::shared_ptr<const nlohmann::json> PrefabLibrary::Document(const std::string& name, std::string& error) {
@@ -33,7 +36,7 @@ std::shared_ptr<const nlohmann::json> PrefabLibrary::Document(const std::string&
         error = "bad prefab name \"" + name + "\"";
         return nullptr;
     }
-    const std::filesystem::path file = folder_ / (name + ".json");
+    const std::filesystem::path file = folder() / (name + ".json");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = "unknown prefab \"" + name + "\" (no file " + Label(name) + ")";

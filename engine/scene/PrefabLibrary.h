@@ -19,8 +19,8 @@ class PrefabLibrary final : public Subsystem {
 public:
     explicit PrefabLibrary(World& world);
 
-    // Defaults to the "prefabs" folder of the asset root.
-    const std::filesystem::path& folder() const { return folder_; }
+    // Defaults to the "prefabs" folder of the asset root (followed if the root changes).
+    std::filesystem::path folder() const;
     void setFolder(std::filesystem::path folder);
 
     // The file's label in messages: "prefabs/Characters/Woman.json".
@@ -39,7 +39,7 @@ public:
     GameObject* Instantiate(const std::string& name, GameObject* parent, std::string& error);
 
 private:
-    std::filesystem::path folder_;
+    std::filesystem::path folder_; // empty: below the asset root
     std::map<std::string, std::shared_ptr<const nlohmann::json>> documents_;
 };
 

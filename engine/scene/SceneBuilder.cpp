@@ -245,13 +245,6 @@ GameObject* SceneBuilder::BuildObject(const Json& spec, GameObject* parent, Scop
     if (spec.contains("prefab")) {
         return BuildInstance(spec, parent, scope);
     }
-    for (const auto& [key, value] : spec.items()) {
-        if (!detail::KnownKey(key, {"name", "tag", "layer", "active", "id", "position", "rotation", "scale",
-                                    "components", "children"})) {
-            Error(scope, parent,
-                  "object " + detail::Show(spec.value("name", Json("?"))) + ": unknown key \"" + key + "\"");
-        }
-    }
     const auto name = spec.find("name");
     if (name == spec.end() || !name->is_string() || name->get<std::string>().empty()) {
         Error(scope, parent, "an object needs a \"name\" (a non-empty string)");
@@ -265,6 +258,12 @@ GameObject* SceneBuilder::BuildObject(const Json& spec, GameObject* parent, Scop
     GameObject& object = world_.CreateObject(objectName, parent);
     if (!parent) {
         roots_.push_back(&object);
+    }
+    for (const auto& [key, value] : spec.items()) {
+        if (!detail::KnownKey(key, {"name", "tag", "layer", "active", "id", "position", "rotation", "scale",
+                                    "components", "children"})) {
+            Error(scope, &object, "unknown key \"" + key + "\"");
+        }
     }
     ApplyObjectKeys(object, spec, scope, false);
     if (const auto components = spec.find("components"); components != spec.end()) {
@@ -585,15 +584,15 @@ public:
             Note(error);
             return nullptr;
         }
-        GameObject* at = Start(*parsed, text);
-        if (!at) {
+        // In a scene, null stands for the scene root above the top-level objects, so "../Table" from
+        // a top-level object names another top-level object.
+        GameObject* at = nullptr;
+        if (!Start(*parsed, text, at)) {
             return nullptr;
         }
-        std::size_t first = parsed->start == ObjectReference::Start::Scope && !scopeRoot_ ? 1 : 0;
-        for (std::size_t i = first; i < parsed->steps.size(); ++i) {
-            const std::string& step = parsed->steps[i];
+        for (const std::string& step : parsed->steps) {
             if (step == "..") {
-                if (at == scopeRoot_ || !at->parent()) {
+                if (!at || at == scopeRoot_) {
                     Note("reference \"" + text + "\" goes above the " +
                          (scopeRoot_ ? "prefab root" : "scene root"));
                     return nullptr;
@@ -601,13 +600,19 @@ public:
                 at = at->parent();
                 continue;
             }
-            GameObject* next = ChildNamed(*at, step);
+            GameObject* next = at ? ChildNamed(*at, step) : TopLevel(step);
             if (!next) {
-                Note("reference \"" + text + "\" does not resolve: " + at->path() + " has no child \"" +
+                Note("reference \"" + text + "\" does not resolve: " +
+                     (at ? at->path() + " has no child \""
+                         : std::string("the scene has no top-level object \"")) +
                      step + "\"");
                 return nullptr;
             }
             at = next;
+        }
+        if (!at) {
+            Note("reference \"" + text + "\" names the scene root, not an object");
+            return nullptr;
         }
         if (!parsed->componentType.empty()) {
             if (wantGameObject) {
@@ -650,34 +655,31 @@ public:
     std::string TakeDetail() { return std::exchange(detail_, {}); }
 
 private:
-    GameObject* Start(const ObjectReference& ref, const std::string& text) {
+    bool Start(const ObjectReference& ref, const std::string& text, GameObject*& at) {
         switch (ref.start) {
         case ObjectReference::Start::Holder:
-            return holder_;
+            at = holder_;
+            return true;
         case ObjectReference::Start::Id: {
             auto it = ids_.find(ref.id);
             if (it == ids_.end()) {
                 Note("reference \"" + text + "\" does not resolve: no object has id \"" + ref.id + "\"");
-                return nullptr;
+                return false;
             }
-            return it->second;
+            at = it->second;
+            return true;
         }
         case ObjectReference::Start::Scope:
-            if (scopeRoot_) {
-                return scopeRoot_;
+            at = scopeRoot_;
+            return true;
+        }
+        return false;
+    }
+    GameObject* TopLevel(const std::string& name) const {
+        for (GameObject* root : sceneRoots_) {
+            if (root->name() == name) {
+                return root;
             }
-            if (ref.steps.empty()) {
-                Note("reference \"" + text + "\" names no object");
-                return nullptr;
-            }
-            for (GameObject* root : sceneRoots_) {
-                if (root->name() == ref.steps.front()) {
-                    return root;
-                }
-            }
-            Note("reference \"" + text + "\" does not resolve: the scene has no top-level object \"" +
-                 ref.steps.front() + "\"");
-            return nullptr;
         }
         return nullptr;
     }
