@@ -18,7 +18,6 @@
 #include "game/input/SoundManager.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +74,8 @@ public:
 
         // Areas on a 10 x 6 grid over the room, three points each.
         for (int i = 0; i < kAreas; ++i) {
-            const glm::vec2 at{-13.5f + 3.0f * static_cast<float>(i % 10), -3.0f + 1.4f * static_cast<float>(i / 10)};
+            const glm::vec2 at{-13.5f + 3.0f * static_cast<float>(i % 10),
+                               -3.0f + 1.4f * static_cast<float>(i / 10)};
             auto& o = world.CreateObject("Area" + std::to_string(i));
             o.transform().setPosition({at, 0.0f});
             AddBox(o, {2.4f, 0.6f});
@@ -90,7 +90,8 @@ public:
         }
         // Items scattered over the room, two renderers each, each accepting ten areas.
         for (int i = 0; i < kItems; ++i) {
-            const glm::vec2 at{-14.0f + 0.0937f * static_cast<float>(i), -4.0f + 0.027f * static_cast<float>(i % 300)};
+            const glm::vec2 at{-14.0f + 0.0937f * static_cast<float>(i),
+                               -4.0f + 0.027f * static_cast<float>(i % 300)};
             auto& o = world.CreateObject("Item" + std::to_string(i));
             o.transform().setPosition({at, 0.0f});
             AddSprite(o, 100 + i, {0.8f, 0.8f});

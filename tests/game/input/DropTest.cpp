@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/tween/Tweens.h"
 #include "tests/game/input/RoomFixture.h"
 
 #include <vector>
@@ -202,6 +203,11 @@ TEST_F(DropTest, ResettingAreaSnapsShrinksAndSendsTheItemHome) {
     Interactable& cup = MakeItem("Cup", {6.0f, 2.0f}, 3, {1.0f, 1.0f}, &shelf);
     Accept(cup, bin);
     Begin();
+    // Two finished tweens leave reused slots behind, so the shrink may be stepped before the move.
+    engine::GameObject& spinner = MakeObject("Spinner", {0.0f, 4.0f});
+    world.service<engine::Tweens>().MoveX(spinner, 1.0f, 0.01f);
+    world.service<engine::Tweens>().MoveX(spinner, 2.0f, 0.01f);
+    Run(0.05f);
     Press({6.0f, 2.0f});
     MoveTo({-5.0f, -1.0f});
     Release();
@@ -269,7 +275,6 @@ TEST_F(DropTest, AnAreaTheItemDoesNotAcceptIsNeitherTargetNorGround) {
     EXPECT_EQ(ball.gameObject().parent(), nullptr);
     EXPECT_NEAR(At(ball).y, -3.0f, 1e-4f);
 }
-
 
 std::shared_ptr<const engine::AnimationClip> MakeClip(const std::string& name) {
     auto clip = std::make_shared<engine::AnimationClip>();
