@@ -34,10 +34,10 @@ void Interactable::Start() {
     initSortingOrder = GetLowesetSortingOrder();
 
     // The drop search radius comes from the first renderer's width.
-    auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
     if (sprite) {
         boundsArea = sprite->bounds().size().x;
-    } else if (auto* mesh = gameObject().GetComponentInChildren<engine::SkinnedSpriteMesh>(true)) {
+    } else if (auto* mesh = gameObject().GetComponentInChildren<engine::SkinnedSpriteMesh>()) {
         boundsArea = mesh->bounds().size().x;
     }
 
