@@ -186,6 +186,7 @@ void World::FlushDestroyed() {
                     UnregisterBehaviour(*b);
                 }
                 list.erase(it);
+                owner.ComponentsChanged();
             }
         }
 
@@ -540,8 +541,8 @@ void World::UnloadScene() {
         Destroy(*root);
     }
     FlushDestroyed();
-    for (auto& s : services_) {
-        s.service->OnSceneUnloaded();
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        services_[i].service->OnSceneUnloaded();
     }
 }
 
@@ -551,8 +552,9 @@ void World::Step(double realSeconds) {
     scenes_.Process();
     RunPendingStarts();
 
-    for (auto& s : services_) {
-        s.service->EarlyUpdate();
+    // Index loops: a step (say a contact handler playing the first sound) may create a service.
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        services_[i].service->EarlyUpdate();
     }
 
     const std::size_t count = behaviours_.size();
