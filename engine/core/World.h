@@ -8,9 +8,8 @@
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
 
-#include <glm/glm.hpp>
-
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <random>
 #include <string>
@@ -168,6 +167,7 @@ private:
     void TickSequences();
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
+    void MarkActiveTree(GameObject& object, bool parentActive);
     void UnloadScene();
     void AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> ReleaseFromOwner(GameObject& object);
@@ -188,6 +188,7 @@ private:
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<Handle<Behaviour>> withSequences_;
     std::vector<Timer> timers_;
+    std::vector<Timer> dueTimers_; // this frame's calls while they run
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;
     std::vector<GameObject*> constructed_;
