@@ -11,6 +11,8 @@ struct PickCase {
     int secondOrder;
     bool secondDraggable;
     const char* expected; // name of the picked item, or "" for none
+
+    friend void PrintTo(const PickCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class PickRuleTest : public RoomFixture, public ::testing::WithParamInterface<PickCase> {};
@@ -135,6 +137,8 @@ TEST_F(ItemMoverTest, DragIsClampedToTheVisibleHeightButNotSideways) {
 struct ScaleCase {
     float y;
     float scale;
+
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "y " << c.y; }
 };
 
 class HeightScaleTest : public RoomFixture, public ::testing::WithParamInterface<ScaleCase> {};
