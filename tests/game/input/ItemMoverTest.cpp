@@ -178,6 +178,35 @@ TEST_F(ItemMoverTest, ItemTakenAwayByAnotherPartIsNeitherMovedNorDropped) {
     EXPECT_FALSE(mover->stop);
 }
 
+TEST_F(ItemMoverTest, TouchThatBeginsOnTheInterfaceNeverPicks) {
+    MakeItem("Cup", {0.0f, 0.0f});
+    Begin();
+    world.setInterfaceHitTest([](glm::vec2) { return true; });
+    Press({0.0f, 0.0f});
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_FALSE(CameraController::stop);
+}
+
+TEST_F(ItemMoverTest, CancelledTouchLeavesTheItemPickedUntilTheNextTouchEnds) {
+    MakeGround("Floor", {0.0f, -3.0f});
+    Interactable& cup = MakeItem("Cup", {0.0f, 0.0f});
+    Begin();
+    Press({0.0f, 0.0f});
+    MoveTo({2.0f, -2.0f});
+    world.input().Push({engine::InputEvent::Kind::FingerCancel, 0, ToScreen({2.0f, -2.0f}), false});
+    Run(0.2f);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &cup.gameObject());
+    EXPECT_TRUE(CameraController::stop);
+    // The next touch picks nothing (the mover is still busy) but its end drops the cup.
+    Press({5.0f, 3.0f});
+    EXPECT_EQ(ItemMover::selectedItem.get(), &cup.gameObject());
+    Release();
+    Run(1.0f);
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_FALSE(CameraController::stop);
+    EXPECT_NEAR(cup.gameObject().transform().position().y, -3.0f, 1e-4f); // fell to the floor
+}
+
 TEST_F(ItemMoverTest, DisabledMoverPicksNothing) {
     MakeItem("Cup", {0.0f, 0.0f});
     Begin();
