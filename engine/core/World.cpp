@@ -49,7 +49,9 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     return object;
 }
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::EndConstruction() {
     if (constructionDepth_ == 0 || --constructionDepth_ > 0) {
@@ -57,18 +59,33 @@ void World::EndConstruction() {
     }
     std::vector<GameObject*> built;
     built.swap(constructed_);
+    // First the active flags of every built subtree, so that Awake and OnEnable can find any object
+    // of the new tree (by name, tag or type); then wake components in creation (scene) order.
+    for (GameObject* o : built) {
+        const bool top = !o->parent_ || !o->parent_->pendingActivation_;
+        if (top && !o->isDestroying()) {
+            MarkActiveTree(*o, o->parent_ ? o->parent_->activeInHierarchy_ : true);
+        }
+    }
     for (GameObject* o : built) {
         o->pendingActivation_ = false;
     }
-    // Activate the top of every built subtree, in creation (scene) order.
     for (GameObject* o : built) {
-        if (o->isDestroying()) {
-            continue;
+        // Index loop: a handler may add components; a handler deactivating an object has already
+        // run its steps, so later objects are checked again.
+        for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) {
+            Component& c = *o->components_[i];
+            if (!c.isDestroying()) {
+                c.Refresh();
+            }
         }
-        const bool top = !o->parent_ || std::find(built.begin(), built.end(), o->parent_) == built.end();
-        if (top) {
-            o->RefreshActiveInHierarchy(o->parent_ ? o->parent_->activeInHierarchy() : true);
-        }
+    }
+}
+
+void World::MarkActiveTree(GameObject& object, bool parentActive) {
+    object.activeInHierarchy_ = parentActive && object.activeSelf_ && !object.isDestroying();
+    for (auto& child : object.children_) {
+        MarkActiveTree(*child, object.activeInHierarchy_);
     }
 }
 
@@ -95,7 +112,8 @@ void World::DontDestroyOnLoad(GameObject& object) {
     if (object.persistent_) {
         return;
     }
-    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(),
+                           [&](const auto& p) { return p.get() == &object; });
     if (it == sceneRoots_.end()) {
         return;
     }
@@ -105,7 +123,8 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> World::ReleaseFromOwner(GameObject& object) {
-    auto& list = object.parent_ ? object.parent_->children_ : (object.persistent_ ? persistentRoots_ : sceneRoots_);
+    auto& list =
+        object.parent_ ? object.parent_->children_ : (object.persistent_ ? persistentRoots_ : sceneRoots_);
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
     if (it == list.end()) {
         return nullptr;
@@ -186,6 +205,7 @@ void World::FlushDestroyed() {
                     UnregisterBehaviour(*b);
                 }
                 list.erase(it);
+                owner.ComponentsChanged();
             }
         }
 
@@ -268,7 +288,8 @@ GameObject& CloneTree(World& world, const GameObject& src, GameObject* parent,
             continue;
         }
         if (!c->type() || !c->type()->create) {
-            Log::Error("World::Instantiate(): component of " + src.path() + " has no reflected type; not copied");
+            Log::Error("World::Instantiate(): component of " + src.path() +
+                       " has no reflected type; not copied");
             continue;
         }
         Component* copy = dst.AddComponent(*c->type());
@@ -303,8 +324,8 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
     return copy;
 }
 
-GameObject& World::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
-                               GameObject* parent) {
+GameObject& World::Instantiate(const GameObject& original, const glm::vec3& position,
+                               const glm::quat& rotation, GameObject* parent) {
     BeginConstruction();
     GameObject& copy = Instantiate(original, parent);
     copy.transform().setPosition(position);
@@ -389,8 +410,12 @@ GameObject* World::FindIn(std::string_view nameOrPath, bool includeInactive) con
     return nullptr;
 }
 
-GameObject* World::Find(std::string_view nameOrPath) const { return FindIn(nameOrPath, false); }
-GameObject* World::FindIncludingInactive(std::string_view nameOrPath) const { return FindIn(nameOrPath, true); }
+GameObject* World::Find(std::string_view nameOrPath) const {
+    return FindIn(nameOrPath, false);
+}
+GameObject* World::FindIncludingInactive(std::string_view nameOrPath) const {
+    return FindIn(nameOrPath, true);
+}
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
@@ -420,7 +445,8 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 Camera* World::mainCamera() const {
-    if (Camera* c = mainCamera_.get(); c && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) {
+    if (Camera* c = mainCamera_.get();
+        c && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) {
         return c;
     }
     mainCamera_.reset();
@@ -461,7 +487,9 @@ void World::UnregisterBehaviour(Behaviour& behaviour) {
     }
 }
 
-void World::QueueStart(Behaviour& behaviour) { pendingStart_.emplace_back(&behaviour); }
+void World::QueueStart(Behaviour& behaviour) {
+    pendingStart_.emplace_back(&behaviour);
+}
 
 void World::RunPendingStarts() {
     // Start may enable further behaviours; they start in this same pass.
@@ -499,9 +527,16 @@ void World::AddTimer(Behaviour& target, std::string operation, float delay) {
 }
 
 void World::CancelTimers(const Behaviour& target, std::string_view operation, bool all) {
-    std::erase_if(timers_, [&](const Timer& t) {
+    auto matches = [&](const Timer& t) {
         return t.target.get() == &target && (all || t.operation == operation);
-    });
+    };
+    std::erase_if(timers_, matches);
+    // Calls already taken out for this frame but not yet made are cancelled too.
+    for (Timer& t : dueTimers_) {
+        if (matches(t)) {
+            t.target.reset();
+        }
+    }
 }
 
 bool World::HasTimer(const Behaviour& target, std::string_view operation) const {
@@ -513,24 +548,33 @@ void World::TickTimers() {
     if (timers_.empty()) {
         return;
     }
-    std::vector<Timer> due;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if (!it->target) {
-            it = timers_.erase(it);
-        } else if (time_.time() >= it->at - 1e-6) {
-            due.push_back(std::move(*it));
-            it = timers_.erase(it);
-        } else {
-            ++it;
+    // dueTimers_ keeps its capacity from frame to frame, so steady frames do not allocate.
+    dueTimers_.clear();
+    std::erase_if(timers_, [&](Timer& t) {
+        if (!t.target) {
+            return true;
+        }
+        if (time_.time() >= t.at - 1e-6) {
+            dueTimers_.push_back(std::move(t));
+            return true;
+        }
+        return false;
+    });
+    // In the order they were due, ties in the order they were scheduled. An insertion sort: stable
+    // without std::stable_sort's temporary buffer, and a frame has few calls.
+    for (std::size_t i = 1; i < dueTimers_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && dueTimers_[j].at < dueTimers_[j - 1].at; --j) {
+            std::swap(dueTimers_[j], dueTimers_[j - 1]);
         }
     }
-    // In the order they were scheduled.
-    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.at < b.at; });
-    for (Timer& t : due) {
-        if (Behaviour* b = t.target.get()) {
-            CallOperation(*b, t.operation);
+    // Index loop: a call may schedule or cancel others.
+    for (std::size_t i = 0; i < dueTimers_.size(); ++i) {
+        if (Behaviour* b = dueTimers_[i].target.get()) {
+            const std::string operation = std::move(dueTimers_[i].operation);
+            CallOperation(*b, operation);
         }
     }
+    dueTimers_.clear();
 }
 
 // ---------------------------------------------------------------- frame
@@ -540,8 +584,8 @@ void World::UnloadScene() {
         Destroy(*root);
     }
     FlushDestroyed();
-    for (auto& s : services_) {
-        s.service->OnSceneUnloaded();
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        services_[i].service->OnSceneUnloaded();
     }
 }
 
@@ -551,14 +595,19 @@ void World::Step(double realSeconds) {
     scenes_.Process();
     RunPendingStarts();
 
-    for (auto& s : services_) {
-        s.service->EarlyUpdate();
+    // Index loops over services: a step may create a service (services_ grows; it takes part at once).
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        services_[i].service->EarlyUpdate();
     }
 
     const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // The list only grows during the frame, unless a scene is switched at once from inside an
+    // Update (which compacts it): stay within its current size.
+    for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) {
+        // A behaviour destroyed earlier in this frame is already gone for the game (its handles
+        // read null), so it gets no more steps.
+        if (b && b->started_ && b->isActiveAndEnabled() && !b->isDestroying()) {
             b->Update();
         }
     }
@@ -571,9 +620,9 @@ void World::Step(double realSeconds) {
     }
 
     const std::size_t lateCount = behaviours_.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
+    for (std::size_t i = 0; i < lateCount && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) {
+        if (b && b->started_ && b->isActiveAndEnabled() && !b->isDestroying()) {
             b->LateUpdate();
         }
     }

@@ -8,9 +8,8 @@
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
 
-#include <glm/glm.hpp>
-
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <random>
 #include <string>
@@ -124,8 +123,12 @@ public:
     // The user interface answers whether a screen point is over one of its elements (set by the
     // interface module; without it nothing is). A press that starts on the interface presses
     // nothing in the world.
-    void setInterfaceHitTest(std::function<bool(glm::vec2 screen)> test) { interfaceHitTest_ = std::move(test); }
-    bool IsPointerOverInterface(glm::vec2 screen) const { return interfaceHitTest_ && interfaceHitTest_(screen); }
+    void setInterfaceHitTest(std::function<bool(glm::vec2 screen)> test) {
+        interfaceHitTest_ = std::move(test);
+    }
+    bool IsPointerOverInterface(glm::vec2 screen) const {
+        return interfaceHitTest_ && interfaceHitTest_(screen);
+    }
 
     // Every random choice of the game comes from here, so a seed repeats a run.
     std::mt19937& random() { return random_; }
@@ -165,6 +168,7 @@ private:
     void TickSequences();
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
+    void MarkActiveTree(GameObject& object, bool parentActive);
     void UnloadScene();
     void AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> ReleaseFromOwner(GameObject& object);
@@ -185,6 +189,7 @@ private:
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<Handle<Behaviour>> withSequences_;
     std::vector<Timer> timers_;
+    std::vector<Timer> dueTimers_; // this frame's calls while they run
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;
     std::vector<GameObject*> constructed_;
