@@ -163,10 +163,8 @@ public:
         for (std::size_t i = 0; i < moving_.size(); ++i) {
             moving_[i]->transform().setEulerAngles({0.0f, 0.0f, static_cast<float>(frame_ + i * 10)});
         }
-        for (ParticleSystem* ps : particles_) {
-            ps->Simulate(1.0f / 60.0f);
-        }
-        world_.Step(1.0 / 60.0);
+        world_.Step(1.0 / 60.0); // the particle service simulates
+
     }
 
     World& world() { return world_; }

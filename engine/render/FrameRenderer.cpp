@@ -330,9 +330,8 @@ void FrameRenderer::DrawRenderer(World& world, Renderer& r) {
         DrawSkinned(*m);
     } else if (auto* l = dynamic_cast<LineRenderer*>(&r)) {
         DrawLine(*l);
-    } else if (r.type() && r.type()->name == "ParticleSystem") {
-        // Recognised by its reflected type, so drawing links without the particle simulation.
-        DrawParticles(static_cast<ParticleSystem&>(r));
+    } else if (auto* ps = dynamic_cast<ParticleSystem*>(&r)) {
+        DrawParticles(*ps);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/OffscreenFixture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
@@ -312,6 +313,38 @@ TEST_F(FrameRendererTest, SkinnedMeshDrawsItsSpriteOnItsBone) {
     s = Render();
     EXPECT_TRUE(Near(PixelAt(s, {1.0f, 0.5f}), kBlue));
     EXPECT_TRUE(Near(PixelAt(s, {1.5f, 0.0f}), kWhite));
+}
+
+TEST_F(FrameRendererTest, ParticlesDrawAsSpritesOrSoftDots) {
+    auto emitter = [&](glm::vec3 at, std::shared_ptr<const Sprite> sprite) -> ParticleSystem& {
+        GameObject& o = world.CreateObject("Sparkles");
+        o.transform().setPosition(at);
+        auto& ps = o.AddComponent<ParticleSystem>();
+        ps.shape = ParticleShape::Point;
+        ps.startSpeed = 0.0f;
+        ps.startSize = 0.4f;
+        ps.startLifetime = 10.0f;
+        ps.rateOverTime = 0.0f;
+        ps.bursts = {{0.0f, 1}};
+        ps.startColor = {0, 0, 1, 1};
+        ps.endColor = {0, 0, 1, 1};
+        ps.sprite = std::move(sprite);
+        ps.Play();
+        return ps;
+    };
+    ParticleSystem& dots = emitter({-1.0f, 0.0f, 0.0f}, nullptr);
+    ParticleSystem& sprites = emitter({1.0f, 0.0f, 0.0f}, Solid("white.svg", "#ffffff"));
+    world.Step(1.0 / 60.0);
+    ASSERT_EQ(dots.particleCount(), 1);
+    ASSERT_EQ(sprites.particleCount(), 1);
+    SDL_Surface* s = Render();
+    // Tinted by the particle's colour: a solid square, and a dot solid at its centre, clear at its
+    // corners.
+    EXPECT_TRUE(Near(PixelAt(s, {1.0f, 0.0f}), kBlue));
+    EXPECT_TRUE(Near(PixelAt(s, {1.18f, 0.18f}), kBlue));
+    EXPECT_TRUE(Near(PixelAt(s, {-1.0f, 0.0f}), kBlue));
+    EXPECT_TRUE(Near(PixelAt(s, {-1.0f + 0.18f, 0.18f}), kWhite));
+    EXPECT_TRUE(Near(PixelAt(s, {0.0f, 0.0f}), kWhite));
 }
 
 TEST_F(FrameRendererTest, SdlRendererBackEndDrawsTheSameFrame) {
