@@ -1,13 +1,13 @@
 #include "engine/render/FrameRenderer.h"
 
-#include "engine/render/OffscreenFixture.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/OffscreenFixture.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SdlHandles.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
-#include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <SDL_image.h>
@@ -17,7 +17,8 @@ namespace {
 
 class FrameRendererTest : public OffscreenFixture {
 protected:
-    SpriteRenderer& AddSprite(const std::string& name, std::shared_ptr<const Sprite> sprite, glm::vec3 position = {}) {
+    SpriteRenderer& AddSprite(const std::string& name, std::shared_ptr<const Sprite> sprite,
+                              glm::vec3 position = {}) {
         GameObject& o = world.CreateObject(name);
         o.transform().setPosition(position);
         auto& r = o.AddComponent<SpriteRenderer>();
@@ -70,14 +71,15 @@ TEST_P(SortingTest, LayerThenOrderThenFirstEnabledDecideWhatIsInFront) {
     EXPECT_TRUE(Near(PixelAt(Render(), {0.0f, 0.0f}), c.aInFront ? kRed : kBlue));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SortingTest,
-                         ::testing::Values(SortCase{"HigherOrderInFront", "Default", 3, "Default", 2, true},
-                                           SortCase{"LowerOrderBehind", "Default", -1, "Default", 0, false},
-                                           SortCase{"LayerBeatsOrder", "Front", -50, "Default", 100, true},
-                                           SortCase{"BackLayerBehind", "Back", 100, "Default", -100, false},
-                                           SortCase{"UnknownLayerIsDefault", "NoSuchLayer", 1, "Default", 0, true},
-                                           SortCase{"TieGoesToTheLaterEnabled", "Default", 0, "Default", 0, false}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortingTest,
+    ::testing::Values(SortCase{"HigherOrderInFront", "Default", 3, "Default", 2, true},
+                      SortCase{"LowerOrderBehind", "Default", -1, "Default", 0, false},
+                      SortCase{"LayerBeatsOrder", "Front", -50, "Default", 100, true},
+                      SortCase{"BackLayerBehind", "Back", 100, "Default", -100, false},
+                      SortCase{"UnknownLayerIsDefault", "NoSuchLayer", 1, "Default", 0, true},
+                      SortCase{"TieGoesToTheLaterEnabled", "Default", 0, "Default", 0, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FrameRendererTest, TieBreakSurvivesDisableAndEnable) {
     SpriteRenderer& a = AddSprite("A", Solid("red.svg", "#ff0000"));
@@ -123,13 +125,14 @@ TEST_P(FlipPivotTest, FlipsMirrorAndPivotPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlipPivotTest,
-    ::testing::Values(FlipCase{"Plain", false, false, {0.5f, 0.5f}, {-0.25f, 0.0f}, kRed},
-                      FlipCase{"PlainTop", false, false, {0.5f, 0.5f}, {0.0f, 0.45f}, kGreen},
-                      FlipCase{"FlipX", true, false, {0.5f, 0.5f}, {-0.25f, 0.0f}, kBlue},
-                      FlipCase{"FlipY", false, true, {0.5f, 0.5f}, {0.0f, -0.45f}, kGreen},
-                      FlipCase{"PivotBottomLeft", false, false, {0.0f, 0.0f}, {0.25f, 0.5f}, kRed},
-                      FlipCase{"PivotBottomLeftRight", false, false, {0.0f, 0.0f}, {0.75f, 0.5f}, kBlue},
-                      FlipCase{"PivotBottomMiddleNothingBelow", false, false, {0.5f, 0.0f}, {0.0f, -0.1f}, kWhite}),
+    ::testing::Values(
+        FlipCase{"Plain", false, false, {0.5f, 0.5f}, {-0.25f, 0.0f}, kRed},
+        FlipCase{"PlainTop", false, false, {0.5f, 0.5f}, {0.0f, 0.45f}, kGreen},
+        FlipCase{"FlipX", true, false, {0.5f, 0.5f}, {-0.25f, 0.0f}, kBlue},
+        FlipCase{"FlipY", false, true, {0.5f, 0.5f}, {0.0f, -0.45f}, kGreen},
+        FlipCase{"PivotBottomLeft", false, false, {0.0f, 0.0f}, {0.25f, 0.5f}, kRed},
+        FlipCase{"PivotBottomLeftRight", false, false, {0.0f, 0.0f}, {0.75f, 0.5f}, kBlue},
+        FlipCase{"PivotBottomMiddleNothingBelow", false, false, {0.5f, 0.0f}, {0.0f, -0.1f}, kWhite}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FrameRendererTest, SlicedSpriteKeepsItsBorderAtThreeTimesTheSize) {
@@ -171,9 +174,11 @@ TEST_F(FrameRendererTest, ADoorRotatedAboutYNarrows) {
 }
 
 TEST_F(FrameRendererTest, VisibleInsideMaskDrawsOnlyInsideTheMasksBounds) {
-    SpriteRenderer& inside = AddSprite("Inside", Solid("big-red.svg", "#ff0000", 200, 200), glm::vec3(-1.0f, 0.0f, 0.0f));
+    SpriteRenderer& inside =
+        AddSprite("Inside", Solid("big-red.svg", "#ff0000", 200, 200), glm::vec3(-1.0f, 0.0f, 0.0f));
     inside.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
-    SpriteRenderer& outside = AddSprite("Outside", Solid("big-blue.svg", "#0000ff", 200, 200), glm::vec3(1.0f, 0.0f, 0.0f));
+    SpriteRenderer& outside =
+        AddSprite("Outside", Solid("big-blue.svg", "#0000ff", 200, 200), glm::vec3(1.0f, 0.0f, 0.0f));
     outside.maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
     // Without a mask nothing is inside one: only the outside sprite shows.
     SDL_Surface* s = Render();

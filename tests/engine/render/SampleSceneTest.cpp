@@ -7,10 +7,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace engine::test {
 namespace {

@@ -6,9 +6,8 @@
 #include "engine/render/Screenshot.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace engine::test {
 namespace {
