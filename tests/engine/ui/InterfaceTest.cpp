@@ -2,6 +2,7 @@
 #include "engine/render/OffscreenFixture.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -131,6 +132,38 @@ TEST_F(InterfaceTest, BindingsReadFromSceneData) {
     EXPECT_FALSE(FieldTraits<ButtonBinding>::FromJson(bad, nlohmann::json{{"target", nullptr}}, ctx));
     EXPECT_FALSE(FieldTraits<ButtonBinding>::FromJson(
         bad, nlohmann::json{{"target", "/Elsewhere#X"}, {"operation", "Ping"}}, ctx));
+}
+
+TEST(InterfaceScene, BindingsLoadFromASceneFileAndFollowTemplateCopies) {
+    World world(WorldSettings{{400, 300}});
+    std::string error;
+    ASSERT_TRUE(SceneFiles::LoadFromString(world, "Bindings", R"({ "scene": "Bindings", "objects": [
+        { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+          "components": [ { "type": "Camera", "fields": { "orthographicSize": 1.5 } } ] },
+        { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+          { "name": "Panel", "children": [
+            { "name": "Recorder", "components": [ { "type": "InterfaceTestClickRecorder" } ] },
+            { "name": "Button", "components": [
+              { "type": "RectTransform", "fields": { "size": [200, 100] } },
+              { "type": "Image" },
+              { "type": "Button", "fields": { "onClick": [
+                { "target": "../Recorder#InterfaceTestClickRecorder", "operation": "TakeInt", "argument": 5 },
+                { "target": "../Recorder", "operation": "TakeString", "argument": "again" } ] } } ] } ] } ] } ] })",
+                                           error))
+        << error;
+    world.Step(1.0 / 60.0);
+    GameObject* panel = world.Find("/Canvas/Panel");
+    ASSERT_NE(panel, nullptr);
+    auto* button = panel->Find("Button")->GetComponent<Button>();
+    auto* recorder = panel->Find("Recorder")->GetComponent<ClickRecorder>();
+    button->Click();
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"int 5", "string again"}));
+
+    // A copy of the panel calls its own recorder.
+    GameObject& copy = world.Instantiate(*panel, world.Find("/Canvas"));
+    copy.Find("Button")->GetComponent<Button>()->Click();
+    EXPECT_EQ(recorder->calls.size(), 2u);
+    EXPECT_EQ(copy.Find("Recorder")->GetComponent<ClickRecorder>()->calls.size(), 2u);
 }
 
 TEST_F(InterfaceTest, ClickNeedsDownAndUpOnTheSameInteractableButton) {
