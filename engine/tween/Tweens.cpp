@@ -39,6 +39,9 @@ Tween Tweens::Start(Kind kind, GameObject& object, Component* component, const g
         // Keep the free list able to take every slot, so freeing never allocates.
         free_.reserve(slots_.capacity());
     }
+    if (order_.size() == order_.capacity()) {
+        order_.reserve(std::max<std::size_t>(16, order_.capacity() * 2));
+    }
     Slot& s = slots_[index];
     s.live = true;
     s.started = false;
@@ -56,6 +59,7 @@ Tween Tweens::Start(Kind kind, GameObject& object, Component* component, const g
     if (kind == Kind::Rotation || kind == Kind::LocalRotation) {
         s.toRotation = QuatFromEuler(glm::vec3(to));
     }
+    order_.push_back({index, s.generation});
     ++activeCount_;
     return Tween(this, index, s.generation);
 }
@@ -371,11 +375,14 @@ void Tweens::PostUpdate() {
 void Tweens::Advance(float dt) {
     ++stepSerial_;
     advancing_ = true;
-    // Slots appended by callbacks lie beyond `count`; reused ones are recognised by bornInStep.
-    const std::size_t count = slots_.size();
-    for (std::uint32_t i = 0; i < count; ++i) {
+    // In the order the tweens were started; entries added by callbacks lie beyond `count`, and a
+    // slot freed and reused meanwhile no longer matches its old entry's generation.
+    const std::size_t count = order_.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        const Entry e = order_[n];
+        const std::uint32_t i = e.index;
         Slot& s = slots_[i];
-        if (!s.live || s.paused || s.bornInStep == stepSerial_) {
+        if (!s.live || s.generation != e.generation || s.paused || s.bornInStep == stepSerial_) {
             continue;
         }
         if (!Alive(s)) {
@@ -409,6 +416,9 @@ void Tweens::Advance(float dt) {
             }
         }
     }
+    std::erase_if(order_, [this](const Entry& e) {
+        return !slots_[e.index].live || slots_[e.index].generation != e.generation;
+    });
     advancing_ = false;
 }
 

@@ -144,8 +144,16 @@ private:
     void Capture(Slot& slot);
     void Apply(Slot& slot, float k, bool done);
 
+    struct Entry {
+        std::uint32_t index;
+        std::uint32_t generation;
+    };
+
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
+    // Live tweens in the order they were started: they advance, and complete, in that order even
+    // when their slots are reused out of order. Dead entries are dropped after each step.
+    std::vector<Entry> order_;
     std::uint64_t stepSerial_ = 0;
     bool advancing_ = false;
     int activeCount_ = 0;

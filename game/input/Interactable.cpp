@@ -242,37 +242,23 @@ engine::Tween Interactable::MoveOntoPoint(PlacingObjectData& area, engine::GameO
         });
 }
 
-void Interactable::ShrinkAndReset(engine::Tween move, PlacingObjectData& area, engine::GameObject& point) {
+void Interactable::ShrinkAndReset() {
+    // The move onto the point was started first, so it also ends first (tweens finish in the order
+    // they started) and raises the placed event before the reset sends the item home.
     engine::Handle<Interactable> self(this);
-    engine::Handle<PlacingObjectData> areaHandle(&area);
-    engine::Handle<engine::GameObject> pointHandle(&point);
-    world().service<engine::Tweens>().Scale(gameObject(), glm::vec3(0.0f), 0.25f).OnComplete([=]() mutable {
-        if (!self) {
-            return;
+    world().service<engine::Tweens>().Scale(gameObject(), glm::vec3(0.0f), 0.25f).OnComplete([self] {
+        if (self) {
+            self->ResetMe();
         }
-        // The shrink and the move end in the same step, in no fixed order. If the move has not ended
-        // yet, its last step would put the item back on the point after the reset: reset after it.
-        if (move.IsActive()) {
-            move.OnComplete([self, areaHandle, pointHandle] {
-                if (areaHandle && pointHandle) {
-                    areaHandle->PlayObjectPlacedEvent(pointHandle.get());
-                }
-                if (self) {
-                    self->ResetMe();
-                }
-            });
-            return;
-        }
-        self->ResetMe();
     });
 }
 
 void Interactable::SnapToPointNear(PlacingObjectData& area, int n) {
     engine::GameObject* point = area.arrayOfPoints[static_cast<std::size_t>(n)].get();
-    const engine::Tween move = MoveOntoPoint(area, *point);
+    MoveOntoPoint(area, *point);
     auto& tweens = world().service<engine::Tweens>();
     if (area.isTouchedObjectReset) {
-        ShrinkAndReset(move, area, *point);
+        ShrinkAndReset();
         return;
     }
     if (area.clipToPlay) {
@@ -291,9 +277,9 @@ void Interactable::SnapToPointNear(PlacingObjectData& area, int n) {
 
 void Interactable::SnapToPointBelow(PlacingObjectData& area, int n) {
     engine::GameObject* point = area.arrayOfPoints[static_cast<std::size_t>(n)].get();
-    const engine::Tween move = MoveOntoPoint(area, *point);
+    MoveOntoPoint(area, *point);
     if (area.isTouchedObjectReset) {
-        ShrinkAndReset(move, area, *point);
+        ShrinkAndReset();
     }
     if (area.clipToPlay) {
         PlayState(gameObject(), area.clipToPlay->name);

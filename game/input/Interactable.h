@@ -89,7 +89,7 @@ private:
     // Steps shared by both snaps: sound, parent, scale, rotation, order and the move onto the point,
     // whose completion raises the placed event.
     engine::Tween MoveOntoPoint(PlacingObjectData& area, engine::GameObject& point);
-    void ShrinkAndReset(engine::Tween move, PlacingObjectData& area, engine::GameObject& point);
+    void ShrinkAndReset();
 };
 
 } // namespace game

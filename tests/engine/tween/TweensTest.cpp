@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,22 @@ TEST_F(TweensTest, OutQuadIsThreeQuartersAtHalfTimeAndExactAtTheEnd) {
     EXPECT_FALSE(tweens.IsTweening(item));
     world.Step(0.5);
     EXPECT_EQ(completions, 1);
+}
+
+// Game code relies on this: an item's move onto a point and its shrink end in the same frame, and the
+// move (started first) must finish first. Freed slots are reused last-in first-out, so the second
+// tween below lands in a lower slot than the first.
+TEST_F(TweensTest, TweensEndingInTheSameStepCompleteInTheOrderTheyStarted) {
+    GameObject& a = world.CreateObject("A");
+    GameObject& b = world.CreateObject("B");
+    tweens.MoveX(a, 1.0f, 0.1f);
+    tweens.MoveX(b, 1.0f, 0.1f);
+    world.Step(0.2); // both done: slots 0 and 1 are free, 1 on top of the free list
+    std::vector<std::string> completed;
+    tweens.MoveX(item, 2.0f, 0.25f).OnComplete([&] { completed.push_back("first"); });  // slot 1
+    tweens.Scale(item, 0.0f, 0.25f).OnComplete([&] { completed.push_back("second"); }); // slot 0
+    world.Step(0.3);
+    EXPECT_EQ(completed, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(TweensTest, LinearEaseAndDelay) {
