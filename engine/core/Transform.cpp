@@ -7,11 +7,11 @@
 namespace engine {
 
 namespace {
-std::uint64_t NextVersion() {
-    static std::uint64_t counter = 0;
-    return ++counter;
-}
+std::uint64_t versionCounter = 0;
+std::uint64_t NextVersion() { return ++versionCounter; }
 } // namespace
+
+std::uint64_t Transform::latestVersion() { return versionCounter; }
 
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();

@@ -50,6 +50,9 @@ public:
     // Changes whenever the world matrix of this transform changes (its own or an ancestor's
     // change). Lets colliders and renderers skip work for objects that did not move.
     std::uint64_t version() const { return version_; }
+    // The newest version handed out to any transform: unchanged means no transform anywhere moved,
+    // so a service can skip scanning its objects.
+    static std::uint64_t latestVersion();
 
     // Hierarchy shortcuts.
     int childCount() const;
