@@ -41,7 +41,9 @@ const SceneSource* SceneManager::SourceFor(const std::string& name) const {
     return nullptr;
 }
 
-bool SceneManager::Exists(const std::string& name) const { return SourceFor(name) != nullptr; }
+bool SceneManager::Exists(const std::string& name) const {
+    return SourceFor(name) != nullptr;
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
     if (!Exists(name)) {
@@ -97,9 +99,12 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     }
     world_.sceneRoots_.resize(oldCount);
     world_.UnloadScene();
-    // Objects that the old scene's OnDestroy handlers created belong to the new scene as well.
-    for (auto& root : fresh) {
-        world_.sceneRoots_.push_back(std::move(root));
+    // Objects that the old scene's OnDisable/OnDestroy made meanwhile belong to the new scene (they
+    // are still waiting for activation), after the scene's own objects.
+    std::vector<std::unique_ptr<GameObject>> madeDuringUnload = std::move(world_.sceneRoots_);
+    world_.sceneRoots_ = std::move(fresh);
+    for (auto& o : madeDuringUnload) {
+        world_.sceneRoots_.push_back(std::move(o));
     }
     active_ = name;
     world_.EndConstruction();

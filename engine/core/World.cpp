@@ -49,7 +49,9 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     return object;
 }
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::EndConstruction() {
     if (constructionDepth_ == 0 || --constructionDepth_ > 0) {
@@ -57,18 +59,33 @@ void World::EndConstruction() {
     }
     std::vector<GameObject*> built;
     built.swap(constructed_);
+    // First the active flags of every built subtree, so that Awake and OnEnable can find any object
+    // of the new tree (by name, tag or type); then wake components in creation (scene) order.
+    for (GameObject* o : built) {
+        const bool top = !o->parent_ || !o->parent_->pendingActivation_;
+        if (top && !o->isDestroying()) {
+            MarkActiveTree(*o, o->parent_ ? o->parent_->activeInHierarchy_ : true);
+        }
+    }
     for (GameObject* o : built) {
         o->pendingActivation_ = false;
     }
-    // Activate the top of every built subtree, in creation (scene) order.
     for (GameObject* o : built) {
-        if (o->isDestroying()) {
-            continue;
+        // Index loop: a handler may add components; a handler deactivating an object has already
+        // run its steps, so later objects are checked again.
+        for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) {
+            Component& c = *o->components_[i];
+            if (!c.isDestroying()) {
+                c.Refresh();
+            }
         }
-        const bool top = !o->parent_ || std::find(built.begin(), built.end(), o->parent_) == built.end();
-        if (top) {
-            o->RefreshActiveInHierarchy(o->parent_ ? o->parent_->activeInHierarchy() : true);
-        }
+    }
+}
+
+void World::MarkActiveTree(GameObject& object, bool parentActive) {
+    object.activeInHierarchy_ = parentActive && object.activeSelf_ && !object.isDestroying();
+    for (auto& child : object.children_) {
+        MarkActiveTree(*child, object.activeInHierarchy_);
     }
 }
 
@@ -95,7 +112,8 @@ void World::DontDestroyOnLoad(GameObject& object) {
     if (object.persistent_) {
         return;
     }
-    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(),
+                           [&](const auto& p) { return p.get() == &object; });
     if (it == sceneRoots_.end()) {
         return;
     }
@@ -105,7 +123,8 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> World::ReleaseFromOwner(GameObject& object) {
-    auto& list = object.parent_ ? object.parent_->children_ : (object.persistent_ ? persistentRoots_ : sceneRoots_);
+    auto& list =
+        object.parent_ ? object.parent_->children_ : (object.persistent_ ? persistentRoots_ : sceneRoots_);
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
     if (it == list.end()) {
         return nullptr;
@@ -268,7 +287,8 @@ GameObject& CloneTree(World& world, const GameObject& src, GameObject* parent,
             continue;
         }
         if (!c->type() || !c->type()->create) {
-            Log::Error("World::Instantiate(): component of " + src.path() + " has no reflected type; not copied");
+            Log::Error("World::Instantiate(): component of " + src.path() +
+                       " has no reflected type; not copied");
             continue;
         }
         Component* copy = dst.AddComponent(*c->type());
@@ -303,8 +323,8 @@ GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
     return copy;
 }
 
-GameObject& World::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
-                               GameObject* parent) {
+GameObject& World::Instantiate(const GameObject& original, const glm::vec3& position,
+                               const glm::quat& rotation, GameObject* parent) {
     BeginConstruction();
     GameObject& copy = Instantiate(original, parent);
     copy.transform().setPosition(position);
@@ -389,8 +409,12 @@ GameObject* World::FindIn(std::string_view nameOrPath, bool includeInactive) con
     return nullptr;
 }
 
-GameObject* World::Find(std::string_view nameOrPath) const { return FindIn(nameOrPath, false); }
-GameObject* World::FindIncludingInactive(std::string_view nameOrPath) const { return FindIn(nameOrPath, true); }
+GameObject* World::Find(std::string_view nameOrPath) const {
+    return FindIn(nameOrPath, false);
+}
+GameObject* World::FindIncludingInactive(std::string_view nameOrPath) const {
+    return FindIn(nameOrPath, true);
+}
 
 GameObject* World::FindWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
@@ -420,7 +444,8 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 Camera* World::mainCamera() const {
-    if (Camera* c = mainCamera_.get(); c && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) {
+    if (Camera* c = mainCamera_.get();
+        c && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) {
         return c;
     }
     mainCamera_.reset();
@@ -461,7 +486,9 @@ void World::UnregisterBehaviour(Behaviour& behaviour) {
     }
 }
 
-void World::QueueStart(Behaviour& behaviour) { pendingStart_.emplace_back(&behaviour); }
+void World::QueueStart(Behaviour& behaviour) {
+    pendingStart_.emplace_back(&behaviour);
+}
 
 void World::RunPendingStarts() {
     // Start may enable further behaviours; they start in this same pass.
@@ -558,7 +585,9 @@ void World::Step(double realSeconds) {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) {
+        // A behaviour destroyed earlier in this frame is already gone for the game (its handles
+        // read null), so it gets no more steps.
+        if (b && b->started_ && b->isActiveAndEnabled() && !b->isDestroying()) {
             b->Update();
         }
     }
@@ -573,7 +602,7 @@ void World::Step(double realSeconds) {
     const std::size_t lateCount = behaviours_.size();
     for (std::size_t i = 0; i < lateCount; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) {
+        if (b && b->started_ && b->isActiveAndEnabled() && !b->isDestroying()) {
             b->LateUpdate();
         }
     }

@@ -8,9 +8,8 @@
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
 
-#include <glm/glm.hpp>
-
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <random>
 #include <string>
@@ -124,8 +123,12 @@ public:
     // The user interface answers whether a screen point is over one of its elements (set by the
     // interface module; without it nothing is). A press that starts on the interface presses
     // nothing in the world.
-    void setInterfaceHitTest(std::function<bool(glm::vec2 screen)> test) { interfaceHitTest_ = std::move(test); }
-    bool IsPointerOverInterface(glm::vec2 screen) const { return interfaceHitTest_ && interfaceHitTest_(screen); }
+    void setInterfaceHitTest(std::function<bool(glm::vec2 screen)> test) {
+        interfaceHitTest_ = std::move(test);
+    }
+    bool IsPointerOverInterface(glm::vec2 screen) const {
+        return interfaceHitTest_ && interfaceHitTest_(screen);
+    }
     // Whether an interface element is selected (a button being held), answered by the interface.
     void setInterfaceSelectionQuery(std::function<bool()> query) { interfaceSelected_ = std::move(query); }
     bool IsInterfaceElementSelected() const { return interfaceSelected_ && interfaceSelected_(); }
@@ -168,6 +171,7 @@ private:
     void TickSequences();
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
+    void MarkActiveTree(GameObject& object, bool parentActive);
     void UnloadScene();
     void AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> ReleaseFromOwner(GameObject& object);
