@@ -9,8 +9,10 @@
 namespace engine {
 
 class Renderer;
+class SpriteMask;
 
-// The enabled world renderers, for drawing and for "front-most under the finger" queries.
+// The enabled world renderers, for drawing and for "front-most under the finger" queries, and the
+// enabled sprite masks.
 class RenderRegistry final : public Subsystem {
 public:
     explicit RenderRegistry(World& world) : Subsystem(world) {}
@@ -22,8 +24,13 @@ public:
     std::vector<Renderer*> SortedBackToFront() const;
     std::uint64_t NextTieBreak() { return ++tieBreakCounter_; }
 
+    void AddMask(SpriteMask& mask);
+    void RemoveMask(SpriteMask& mask);
+    const std::vector<SpriteMask*>& masks() const { return masks_; }
+
 private:
     std::vector<Renderer*> renderers_;
+    std::vector<SpriteMask*> masks_;
     std::uint64_t tieBreakCounter_ = 0;
 };
 

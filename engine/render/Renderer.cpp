@@ -41,6 +41,14 @@ void RenderRegistry::Add(Renderer& renderer) {
 
 void RenderRegistry::Remove(Renderer& renderer) { std::erase(renderers_, &renderer); }
 
+void RenderRegistry::AddMask(SpriteMask& mask) {
+    if (std::find(masks_.begin(), masks_.end(), &mask) == masks_.end()) {
+        masks_.push_back(&mask);
+    }
+}
+
+void RenderRegistry::RemoveMask(SpriteMask& mask) { std::erase(masks_, &mask); }
+
 std::vector<Renderer*> RenderRegistry::SortedBackToFront() const {
     std::vector<Renderer*> out = renderers_;
     std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) { return DrawnBefore(*a, *b); });

@@ -1,0 +1,473 @@
+#include "engine/render/FrameRenderer.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/SkinnedSpriteMesh.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Rectangle of world bounds in output pixels.
+SDL_Rect PixelRect(const FrameRenderer& fr, const Bounds& b) {
+    const glm::vec2 a = fr.ToPixels(b.min());
+    const glm::vec2 c = fr.ToPixels(b.max());
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, c.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, c.y)));
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, c.x)));
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, c.y)));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+} // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+    vertices_.reserve(4096);
+    indices_.reserve(8192);
+}
+
+FrameRenderer::~FrameRenderer() = default;
+
+SDL_Color FrameRenderer::ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void FrameRenderer::BeginView(World& world) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    output_ = {static_cast<float>(w), static_cast<float>(h)};
+    const Camera* camera = world.mainCamera();
+    const float size = camera ? camera->orthographicSize : kReferenceHeight / kPixelsPerUnit * 0.5f;
+    cameraPosition_ = camera ? glm::vec2(camera->transform().position()) : glm::vec2(0.0f);
+    pixelsPerUnit_ = size > 0.0f ? output_.y / (2.0f * size) : 0.0f;
+}
+
+glm::vec2 FrameRenderer::ToPixels(const glm::vec3& p) const {
+    return {output_.x * 0.5f + (p.x - cameraPosition_.x) * pixelsPerUnit_,
+            output_.y * 0.5f - (p.y - cameraPosition_.y) * pixelsPerUnit_};
+}
+
+FrameRenderer::Projection FrameRenderer::Project(const glm::mat4& m) const {
+    // Orthographic: the map from the local plane to the screen is affine, so three points fix it.
+    const glm::vec2 o = ToPixels(glm::vec3(m[3]));
+    Projection p;
+    p.origin = o;
+    p.axisX = glm::vec2(m[0].x, -m[0].y) * pixelsPerUnit_;
+    p.axisY = glm::vec2(m[1].x, -m[1].y) * pixelsPerUnit_;
+    return p;
+}
+
+void FrameRenderer::Draw(World& world) {
+    assetRoot_ = world.service<Assets>().root();
+    BeginView(world);
+    SetClip(std::nullopt);
+    const Camera* camera = world.mainCamera();
+    const SDL_Color bg = ToSdl(camera ? camera->backgroundColor : Color::Black());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    // Untextured geometry (lines, plain quads) blends with the draw blend mode.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (camera) {
+        DrawWorld(world);
+    }
+    DrawInterface(world);
+    DrawOverlay(world);
+    Flush();
+    SetClip(std::nullopt);
+    texts_.EndFrame();
+}
+
+// ---------------------------------------------------------------- batching
+
+void FrameRenderer::Batch(SDL_Texture* texture) {
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
+    }
+}
+
+void FrameRenderer::Flush() {
+    if (!indices_.empty()) {
+        if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size())) != 0) {
+            Log::Error(std::string("FrameRenderer::Flush(): ") + SDL_GetError());
+        }
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void FrameRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
+    const bool same = clip_.has_value() == clip.has_value() &&
+                      (!clip || (clip_->x == clip->x && clip_->y == clip->y && clip_->w == clip->w && clip_->h == clip->h));
+    if (same) {
+        return;
+    }
+    Flush();
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+}
+
+int FrameRenderer::AddVertex(glm::vec2 pixel, glm::vec2 uv, SDL_Color color) {
+    vertices_.push_back(SDL_Vertex{{pixel.x, pixel.y}, color, {uv.x, uv.y}});
+    return static_cast<int>(vertices_.size()) - 1;
+}
+
+// ---------------------------------------------------------------- primitives
+
+SpriteTexture FrameRenderer::TextureFor(const Projection& p, const SpriteDraw& d) {
+    if (!d.sprite || d.sprite->pixelSize.x <= 0.0f || d.sprite->pixelSize.y <= 0.0f) {
+        return {};
+    }
+    const float lx = glm::length(p.axisX);
+    const float ly = glm::length(p.axisY);
+    float scale;
+    if (d.sliced) {
+        scale = std::max(lx, ly) * d.unitsPerSpritePixel;
+    } else {
+        scale = std::max(lx * std::abs(d.size.x) / d.sprite->pixelSize.x, ly * std::abs(d.size.y) / d.sprite->pixelSize.y);
+    }
+    return textures_.Get(*d.sprite, assetRoot_, scale);
+}
+
+void FrameRenderer::DrawTexturedRect(const Projection& p, const SpriteTexture& texture, glm::vec2 lo, glm::vec2 size,
+                                     glm::vec4 uv, Color color) {
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) {
+        return;
+    }
+    Batch(texture.texture);
+    const glm::vec2 hi = lo + size;
+    const int a = AddVertex(p(lo), {uv.x, uv.y}, c);
+    AddVertex(p({hi.x, lo.y}), {uv.z, uv.y}, c);
+    AddVertex(p(hi), {uv.z, uv.w}, c);
+    AddVertex(p({lo.x, hi.y}), {uv.x, uv.w}, c);
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        indices_.push_back(a + i);
+    }
+}
+
+void FrameRenderer::DrawFan(const Projection& p, const SpriteTexture& texture, const std::vector<glm::vec2>& local,
+                            const std::vector<glm::vec2>& uv, Color color) {
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0 || local.size() < 3) {
+        return;
+    }
+    Batch(texture.texture);
+    const int base = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        AddVertex(p(local[i]), i < uv.size() ? uv[i] : glm::vec2(0.0f), c);
+    }
+    for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+    }
+}
+
+void FrameRenderer::DrawSprite(const Projection& p, const SpriteDraw& d) {
+    const SpriteTexture texture = TextureFor(p, d);
+    if (!texture.texture || d.size.x == 0.0f || d.size.y == 0.0f) {
+        return;
+    }
+    // Texture v runs downwards: the bottom of the rectangle is v = 1.
+    if (!d.sliced) {
+        glm::vec4 uv{0.0f, 1.0f, 1.0f, 0.0f};
+        if (d.flipX) {
+            std::swap(uv.x, uv.z);
+        }
+        if (d.flipY) {
+            std::swap(uv.y, uv.w);
+        }
+        DrawTexturedRect(p, texture, d.localMin, d.size, uv, d.color);
+        return;
+    }
+
+    const SDL_Color c = ToSdl(d.color);
+    if (c.a == 0) {
+        return;
+    }
+    const glm::vec2 px = d.sprite->pixelSize;
+    const float upp = d.unitsPerSpritePixel;
+    float left = d.border.x * upp, bottom = d.border.y * upp, right = d.border.z * upp, top = d.border.w * upp;
+    // A rectangle smaller than its borders shrinks the borders alike.
+    if (left + right > std::abs(d.size.x) && left + right > 0.0f) {
+        const float f = std::abs(d.size.x) / (left + right);
+        left *= f;
+        right *= f;
+    }
+    if (bottom + top > std::abs(d.size.y) && bottom + top > 0.0f) {
+        const float f = std::abs(d.size.y) / (bottom + top);
+        bottom *= f;
+        top *= f;
+    }
+    const glm::vec2 lo = d.localMin;
+    float xs[4] = {lo.x, lo.x + left, lo.x + d.size.x - right, lo.x + d.size.x};
+    float ys[4] = {lo.y, lo.y + bottom, lo.y + d.size.y - top, lo.y + d.size.y};
+    const float us[4] = {0.0f, d.border.x / px.x, 1.0f - d.border.z / px.x, 1.0f};
+    const float vs[4] = {1.0f, 1.0f - d.border.y / px.y, d.border.w / px.y, 0.0f};
+    // Flipping mirrors the geometry and keeps the texture coordinates.
+    if (d.flipX) {
+        for (float& x : xs) {
+            x = 2.0f * lo.x + d.size.x - x;
+        }
+    }
+    if (d.flipY) {
+        for (float& y : ys) {
+            y = 2.0f * lo.y + d.size.y - y;
+        }
+    }
+    Batch(texture.texture);
+    const int base = static_cast<int>(vertices_.size());
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 4; ++i) {
+            AddVertex(p({xs[i], ys[j]}), {us[i], vs[j]}, c);
+        }
+    }
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) {
+                continue;
+            }
+            const int a = base + j * 4 + i;
+            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) {
+                indices_.push_back(k);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- world
+
+void FrameRenderer::DrawWorld(World& world) {
+    auto* registry = world.findService<RenderRegistry>();
+    if (!registry) {
+        return;
+    }
+    for (Renderer* r : registry->SortedBackToFront()) {
+        DrawRenderer(world, *r);
+    }
+    SetClip(std::nullopt);
+}
+
+void FrameRenderer::DrawRenderer(World& world, Renderer& r) {
+    if (auto* s = dynamic_cast<SpriteRenderer*>(&r)) {
+        DrawSpriteRenderer(world, *s);
+    } else if (auto* m = dynamic_cast<SkinnedSpriteMesh*>(&r)) {
+        DrawSkinned(*m);
+    } else if (auto* l = dynamic_cast<LineRenderer*>(&r)) {
+        DrawLine(*l);
+    } else if (r.type() && r.type()->name == "ParticleSystem") {
+        // Recognised by its reflected type, so drawing links without the particle simulation.
+        DrawParticles(static_cast<ParticleSystem&>(r));
+    }
+}
+
+void FrameRenderer::DrawSpriteRenderer(World& world, SpriteRenderer& s) {
+    if (!s.sprite) {
+        return;
+    }
+    SpriteDraw d;
+    d.sprite = s.sprite.get();
+    d.size = s.drawnSize();
+    d.localMin = s.localMin();
+    d.unitsPerSpritePixel = 1.0f / kPixelsPerUnit;
+    d.color = s.color;
+    d.flipX = s.flipX;
+    d.flipY = s.flipY;
+    d.sliced = s.drawMode == SpriteDrawMode::Sliced;
+    d.border = s.border;
+    const Projection p = Project(s.transform().localToWorld());
+
+    if (s.maskInteraction == SpriteMaskInteraction::None) {
+        SetClip(std::nullopt);
+        DrawSprite(p, d);
+        return;
+    }
+    // Masks clip by the box around all enabled masks.
+    const auto& masks = world.service<RenderRegistry>().masks();
+    std::optional<Bounds> box;
+    for (const SpriteMask* m : masks) {
+        const Bounds b = m->bounds();
+        if (box) {
+            box->Encapsulate(b);
+        } else {
+            box = b;
+        }
+    }
+    if (s.maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
+        if (!box) {
+            return; // nothing is inside a mask
+        }
+        const SDL_Rect r = PixelRect(*this, *box);
+        if (r.w > 0 && r.h > 0) {
+            SetClip(r);
+            DrawSprite(p, d);
+        }
+        return;
+    }
+    if (!box) {
+        SetClip(std::nullopt);
+        DrawSprite(p, d);
+        return;
+    }
+    // Outside: the four bands around the mask's box.
+    const SDL_Rect r = PixelRect(*this, *box);
+    const int w = static_cast<int>(output_.x), h = static_cast<int>(output_.y);
+    const SDL_Rect bands[4] = {{0, 0, w, r.y},
+                               {0, r.y + r.h, w, h - (r.y + r.h)},
+                               {0, r.y, r.x, r.h},
+                               {r.x + r.w, r.y, w - (r.x + r.w), r.h}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0) {
+            SetClip(band);
+            DrawSprite(p, d);
+        }
+    }
+}
+
+void FrameRenderer::DrawSkinned(SkinnedSpriteMesh& m) {
+    if (!m.sprite) {
+        return;
+    }
+    SetClip(std::nullopt);
+    SpriteDraw d;
+    d.sprite = m.sprite.get();
+    d.size = m.drawnSize();
+    d.localMin = -m.pivot * d.size;
+    d.color = m.color;
+    d.flipX = m.flipX;
+    DrawSprite(Project(m.transform().localToWorld()), d);
+}
+
+void FrameRenderer::DrawLine(LineRenderer& line) {
+    const auto& pts = line.positions;
+    if (pts.size() < 2) {
+        return;
+    }
+    SetClip(std::nullopt);
+    float total = 0.0f;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+        total += glm::length(glm::vec2(pts[i] - pts[i - 1]));
+    }
+    Batch(nullptr);
+    const int base = static_cast<int>(vertices_.size());
+    float along = 0.0f;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        if (i > 0) {
+            along += glm::length(glm::vec2(pts[i] - pts[i - 1]));
+        }
+        const float t = total > 0.0f ? along / total : static_cast<float>(i) / static_cast<float>(pts.size() - 1);
+        // Direction at a point: the average of its two segments, so joints do not pinch.
+        const glm::vec2 prev = glm::vec2(pts[i > 0 ? i - 1 : i]);
+        const glm::vec2 next = glm::vec2(pts[i + 1 < pts.size() ? i + 1 : i]);
+        glm::vec2 dir = next - prev;
+        if (glm::length(dir) < 1e-6f) {
+            dir = {1.0f, 0.0f};
+        }
+        dir = glm::normalize(dir);
+        const glm::vec2 normal{-dir.y, dir.x};
+        const float halfWidth = (line.startWidth + (line.endWidth - line.startWidth) * t) * 0.5f;
+        const SDL_Color c = ToSdl(Lerp(line.startColor, line.endColor, t));
+        const glm::vec3 p = pts[i];
+        AddVertex(ToPixels(p + glm::vec3(normal * halfWidth, 0.0f)), {0.0f, 0.0f}, c);
+        AddVertex(ToPixels(p - glm::vec3(normal * halfWidth, 0.0f)), {0.0f, 0.0f}, c);
+    }
+    for (int i = 0; i + 1 < static_cast<int>(pts.size()); ++i) {
+        const int a = base + i * 2;
+        for (int k : {a, a + 1, a + 3, a, a + 3, a + 2}) {
+            indices_.push_back(k);
+        }
+    }
+}
+
+void FrameRenderer::DrawParticles(ParticleSystem& ps) {
+    const auto& particles = ps.particles();
+    if (particles.empty()) {
+        return;
+    }
+    SetClip(std::nullopt);
+    SpriteDraw d;
+    d.sprite = ps.sprite.get();
+    SpriteTexture dot;
+    if (!d.sprite) {
+        dot = textures_.SoftDot();
+    }
+    const float aspect = d.sprite && d.sprite->pixelSize.y > 0 ? d.sprite->pixelSize.x / d.sprite->pixelSize.y : 1.0f;
+    for (const Particle& particle : particles) {
+        const float radians = glm::radians(particle.rotation);
+        const float cs = std::cos(radians), sn = std::sin(radians);
+        Projection p;
+        p.origin = ToPixels(particle.position);
+        p.axisX = glm::vec2(cs, -sn) * pixelsPerUnit_;
+        p.axisY = glm::vec2(-sn, -cs) * pixelsPerUnit_;
+        const glm::vec2 size{particle.size * aspect, particle.size};
+        if (d.sprite) {
+            d.size = size;
+            d.localMin = -0.5f * size;
+            d.color = particle.color;
+            DrawSprite(p, d);
+        } else if (dot.texture) {
+            DrawTexturedRect(p, dot, -0.5f * size, size, {0.0f, 1.0f, 1.0f, 0.0f}, particle.color);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- interface and overlay
+
+void FrameRenderer::DrawInterface(World& world) {
+    auto* events = world.findService<EventSystem>();
+    if (!events) {
+        return;
+    }
+    events->SyncCanvases();
+    SetClip(std::nullopt);
+    for (Canvas* canvas : events->CanvasesInDrawOrder()) {
+        for (Graphic* g : canvas->gameObject().GetComponentsInChildren<Graphic>()) {
+            if (g->isActiveAndEnabled()) {
+                g->Draw(*this);
+            }
+        }
+    }
+}
+
+void FrameRenderer::DrawOverlay(World& world) {
+    auto* overlay = world.findService<Overlay>();
+    if (!overlay || overlay->quads().empty()) {
+        return;
+    }
+    SetClip(std::nullopt);
+    // Quads are in screen pixels: a projection with the identity for the local plane, y flipped.
+    Projection p;
+    p.origin = {0.0f, output_.y};
+    p.axisX = {1.0f, 0.0f};
+    p.axisY = {0.0f, -1.0f};
+    for (const Overlay::Quad* q : overlay->DrawOrder()) {
+        const glm::vec4 r = q->rect.value_or(glm::vec4(0.0f, 0.0f, output_.x, output_.y));
+        SpriteTexture texture;
+        if (q->sprite) {
+            SpriteDraw d;
+            d.sprite = q->sprite.get();
+            d.size = {r.z, r.w};
+            texture = TextureFor(p, d);
+        }
+        DrawTexturedRect(p, texture, {r.x, r.y}, {r.z, r.w}, {0.0f, 1.0f, 1.0f, 0.0f}, q->color);
+    }
+}
+
+} // namespace engine

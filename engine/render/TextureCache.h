@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/SdlHandles.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace engine {
+
+struct Sprite;
+
+// A texture ready to draw and the size it was made at (pixels).
+struct SpriteTexture {
+    SDL_Texture* texture = nullptr;
+    glm::ivec2 size{0};
+};
+
+// The textures of one SDL renderer. SVG sprites are rasterised at the size they are drawn on
+// screen, rounded up to a size bucket (steps of a quarter octave), so a small scale tween does not
+// rasterise again and every SVG is rasterised at most once per bucket. PNG sprites are loaded once
+// and scaled when drawn. Nothing here runs per frame once a size has been seen.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // `scale` is screen pixels per sprite pixel (1 on the reference screen at scale 1). Returns an
+    // empty texture (and logs once) when the file cannot be read.
+    SpriteTexture Get(const Sprite& sprite, const std::filesystem::path& assetRoot, float scale);
+    // A soft round dot, white with an alpha falloff, for particles without a sprite.
+    SpriteTexture SoftDot();
+
+    // Scale that `scale` is rounded up to.
+    static float BucketScale(float scale);
+
+    // Counters, for tests and benchmarks.
+    int rasterisations() const { return rasterisations_; }
+    int fileLoads() const { return fileLoads_; }
+    std::size_t textureCount() const { return textures_.size(); }
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        glm::ivec2 size{0};
+    };
+    SpriteTexture Make(Entry& entry, SurfacePtr surface);
+
+    SDL_Renderer* renderer_;
+    // (sprite path, bucket index; INT32_MIN for PNG) -> texture.
+    std::map<std::pair<std::string, int>, Entry> textures_;
+    std::map<std::string, std::string> svgText_; // file contents, read once
+    Entry softDot_;
+    int rasterisations_ = 0;
+    int fileLoads_ = 0;
+};
+
+} // namespace engine
