@@ -1,0 +1,225 @@
+#include "engine/app/GameApp.h"
+
+#include "engine/app/AppWindow.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Device.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/ScriptParser.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PersistentStore.h"
+#include "engine/scene/SceneFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> ReadAll(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+} // namespace
+
+GameApp::GameApp(AppOptions options, ProjectSetup setup) : options_(std::move(options)), setup_(std::move(setup)) {}
+
+GameApp::~GameApp() = default;
+
+std::optional<std::string> GameApp::ResolveScene(World& world, const std::string& nameOrNumber, std::string& error) {
+    const SceneManager& scenes = world.scenes();
+    const bool number = !nameOrNumber.empty() && nameOrNumber.size() < 6 &&
+                        std::all_of(nameOrNumber.begin(), nameOrNumber.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (number) {
+        auto name = scenes.NameOf(std::stoi(nameOrNumber));
+        if (!name) {
+            error = "no scene number " + nameOrNumber + " (the build list has " +
+                    std::to_string(scenes.buildList().size()) + ")";
+            return std::nullopt;
+        }
+        if (!scenes.Exists(*name)) {
+            error = "scene " + nameOrNumber + " is \"" + *name + "\", which has no scene file";
+            return std::nullopt;
+        }
+        return name;
+    }
+    if (!scenes.Exists(nameOrNumber)) {
+        error = "no scene \"" + nameOrNumber + "\"";
+        return std::nullopt;
+    }
+    return nameOrNumber;
+}
+
+bool GameApp::SetUpWorld(std::ostream& err) {
+    WorldSettings settings;
+    settings.screenSize = options_.screenSize();
+    settings.seed = options_.seed;
+    settings.headless = options_.headless;
+    world_ = std::make_unique<World>(settings);
+    if (setup_) {
+        setup_(*world_);
+    }
+    SceneFiles::Install(*world_);
+
+    auto folder = DataFolder::Resolve(options_.dataDir);
+    if (!folder) {
+        err << "playtown: no usable data folder" << (options_.dataDir.empty() ? "" : " at " + options_.dataDir.string())
+            << "\n";
+        return false;
+    }
+    auto store = PersistentStore::Open(*folder / PersistentStore::kFileName);
+    if (!store) {
+        // The game still runs; it just cannot remember anything this time.
+        Log::Error("GameApp::SetUpWorld(): no store in " + folder->string() + "; progress is not saved this run");
+        store = PersistentStore::InMemory();
+    }
+    world_->AddService(std::make_unique<Prefs>(*world_, std::move(*store)));
+
+    DeviceSettings device;
+    device.networkReachable = options_.networkReachable;
+    world_->AddService(std::make_unique<Device>(*world_, device));
+    return true;
+}
+
+int GameApp::Run(std::istream& scriptInput, std::ostream& out, std::ostream& err) {
+    // The script is read and checked before anything starts, so a typo costs no run.
+    std::optional<std::vector<ScriptCommand>> commands;
+    if (!options_.script.empty()) {
+        std::optional<std::string> text;
+        std::string source = options_.script;
+        if (options_.script == "-") {
+            source = "<stdin>";
+            text = ReadAll(scriptInput);
+        } else {
+            std::ifstream file(options_.script, std::ios::binary);
+            if (file) {
+                text = ReadAll(file);
+            }
+        }
+        if (!text) {
+            err << "playtown: cannot read the script " << source << "\n";
+            return kExitUsage;
+        }
+        ScriptParser::Result parsed = ScriptParser::Parse(*text);
+        if (!parsed.errors.empty()) {
+            err << ScriptParser::Describe(parsed.errors, source);
+            return kExitUsage;
+        }
+        commands = std::move(parsed.commands);
+    }
+
+    if (!SetUpWorld(err)) {
+        return kExitFailed;
+    }
+    std::string error;
+    const auto scene = ResolveScene(*world_, options_.scene, error);
+    if (!scene) {
+        err << "playtown: --scene: " << error << "\n";
+        return kExitUsage;
+    }
+    if (!world_->scenes().LoadSceneNow(*scene)) {
+        err << "playtown: " << world_->scenes().lastError() << "\n";
+        return kExitFailed;
+    }
+
+    const int status = options_.headless ? RunHeadless(commands, out, err) : RunWindowed(commands, out, err);
+    if (!world_->service<Prefs>().Save()) {
+        Log::Error("GameApp::Run(): the store could not be saved at the end of the run");
+    }
+    return status;
+}
+
+int GameApp::RunHeadless(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
+                         std::ostream& err) {
+    World& world = *world_;
+    Device& device = world.service<Device>();
+    const double dt = options_.fixedDt;
+    auto step = [&] {
+        world.Step(dt);
+        return !device.QuitRequested();
+    };
+    // The scene's first frame runs before the script: Start steps are done when it begins.
+    if (!step()) {
+        return kExitOk;
+    }
+    if (!commands) {
+        while (step()) {
+        }
+        return kExitOk;
+    }
+    Driver driver(world, step, dt, out, err);
+    return driver.Run(*commands);
+}
+
+namespace {
+
+void DrawFrame(World& world, AppWindow& window) {
+    SDL_Renderer* r = window.renderer();
+    const Camera* camera = world.mainCamera();
+    const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(bg.r * 255.0f), static_cast<Uint8>(bg.g * 255.0f),
+                           static_cast<Uint8>(bg.b * 255.0f), 255);
+    SDL_RenderClear(r);
+}
+
+} // namespace
+
+int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
+                         std::ostream& err) {
+    World& world = *world_;
+    Device& device = world.service<Device>();
+    std::string error;
+    std::unique_ptr<AppWindow> window = AppWindow::Open("Playtown", options_.screenSize(), error);
+    if (!window) {
+        err << "playtown: " << error << "; run with --headless where there is no display\n";
+        return kExitFailed;
+    }
+    // The game may have asked before there was a screen to keep awake.
+    device.KeepScreenAwake(device.IsKeptAwake());
+
+    // One frame of `dt` seconds: events in, a step, the picture out.
+    auto frame = [&](double dt) {
+        if (!window->Pump(world)) {
+            return false;
+        }
+        world.Step(dt);
+        DrawFrame(world, *window);
+        window->Present();
+        return !device.QuitRequested();
+    };
+
+    if (commands) {
+        // A script plays the same in a window as headless: fixed frames, drawn as they go.
+        const double dt = options_.fixedDt;
+        auto step = [&] { return frame(dt); };
+        if (!step()) {
+            return kExitOk;
+        }
+        Driver driver(world, step, dt, out, err);
+        return driver.Run(*commands);
+    }
+
+    // Real time, clamped so a stall (a breakpoint, a dragged window) does not jump the game ahead.
+    constexpr double kLongestFrame = 0.1;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double dt = options_.fixedDt;
+    while (frame(dt)) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        dt = std::clamp(static_cast<double>(now - last) / ticksPerSecond, 0.0, kLongestFrame);
+        last = now;
+    }
+    return kExitOk;
+}
+
+} // namespace engine

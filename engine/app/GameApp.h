@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/app/CommandLine.h"
+#include "engine/driver/ScriptCommand.h"
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class World;
+
+// The program around the game: sets up the world and its services from the command line, loads the
+// first scene and runs the frame loop, windowed or headless, with or without an automation script.
+//
+// Exit status: 0 when the run ended normally (window closed, the game quit, the script finished);
+// 1 when the run failed (a script command failed, the first scene could not be built, the data
+// folder could not be made); 2 for a bad invocation (bad arguments, a script that does not parse or
+// cannot be read, an unknown scene name or number).
+class GameApp {
+public:
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitFailed = 1;
+    static constexpr int kExitUsage = 2;
+
+    // Applies the game's project settings (scene list, layers, sorting layers) to a new world; the
+    // engine cannot name the game, so main() passes it in.
+    using ProjectSetup = std::function<void(World& world)>;
+
+    GameApp(AppOptions options, ProjectSetup setup);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // The whole run. `out` carries the driver's JSON lines, `err` the app's own messages; the game's
+    // log goes to stderr through Log.
+    [[nodiscard]] int Run(std::istream& scriptInput, std::ostream& out, std::ostream& err);
+
+    // The world, once Run has built it (for tests that look after a run).
+    World* world() const { return world_.get(); }
+
+    // "3" -> the build list's scene 3; a name is kept. nullopt (with `error`) when neither exists.
+    [[nodiscard]] static std::optional<std::string> ResolveScene(World& world, const std::string& nameOrNumber,
+                                                                 std::string& error);
+
+private:
+    bool SetUpWorld(std::ostream& err);
+    int RunHeadless(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out, std::ostream& err);
+    int RunWindowed(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out, std::ostream& err);
+
+    AppOptions options_;
+    ProjectSetup setup_;
+    std::unique_ptr<World> world_;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Subsystem.h"
+#include "engine/platform/DeviceServices.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// What the game asks of the device, as a world service: network reachability, opening links,
+// quitting and keeping the screen awake. The frame loop ends after a frame in which Quit was asked.
+//
+// Created on first use with the network off. In a headless world links are recorded instead of
+// handed to the desktop, so tests and scripted runs never start a browser; the app installs the
+// windowed version itself: world.AddService(std::make_unique<Device>(world, settings)).
+class Device final : public Subsystem {
+public:
+    explicit Device(World& world);
+    Device(World& world, DeviceSettings settings);
+
+    [[nodiscard]] bool IsNetworkReachable() const { return services_.IsNetworkReachable(); }
+    void SetNetworkReachable(bool reachable) { services_.SetNetworkReachable(reachable); }
+
+    // Only http(s) links are opened; anything else is refused with a warning. Returns whether the
+    // link was opened (or, headless, recorded).
+    bool OpenLink(std::string_view link);
+    // The store's page for a package identifier.
+    bool OpenStorePage(std::string_view packageIdentifier);
+    [[nodiscard]] std::string StoreDetailsLink(std::string_view packageIdentifier) const {
+        return services_.StoreDetailsLink(packageIdentifier);
+    }
+    // Links opened so far, in order (headless worlds only; a window hands them to the desktop).
+    [[nodiscard]] const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+
+    // Ends the run after the current frame.
+    void Quit() { services_.Quit(); }
+    [[nodiscard]] bool QuitRequested() const { return services_.QuitRequested(); }
+
+    void KeepScreenAwake(bool keepAwake) { services_.KeepScreenAwake(keepAwake); }
+    [[nodiscard]] bool IsKeptAwake() const { return services_.IsKeptAwake(); }
+
+    DeviceServices& services() { return services_; }
+
+private:
+    DeviceServices services_;
+    std::vector<std::string> openedLinks_;
+};
+
+} // namespace engine

@@ -1,0 +1,305 @@
+#include "engine/driver/Driver.h"
+
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
+#include "engine/driver/Expectation.h"
+#include "engine/driver/ObjectLookup.h"
+#include "engine/driver/StateDump.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <random>
+
+namespace engine {
+
+Driver::Driver(World& world, FrameStep step, double frameSeconds, std::ostream& out, std::ostream& err)
+    : world_(world), step_(std::move(step)), frameSeconds_(frameSeconds > 0.0 ? frameSeconds : 1.0 / 60.0),
+      out_(out), err_(err), targets_(world) {}
+
+long long Driver::FramesFor(double seconds) const {
+    if (seconds <= 0.0) {
+        return 0;
+    }
+    // The tolerance keeps 0.5 s at 1/60 s at 30 frames despite rounding in the division.
+    return std::max(1LL, static_cast<long long>(std::ceil(seconds / frameSeconds_ - 1e-6)));
+}
+
+int Driver::Run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
+        if (ended_) {
+            if (c.kind != ScriptCommand::Kind::Quit) {
+                err_ << "driver: the run ended before line " << c.line << " (" << c.text << ")\n";
+            }
+            return 0;
+        }
+        if (!Execute(c)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void Driver::Step() {
+    if (ended_) {
+        return;
+    }
+    ++framesStepped_;
+    if (!step_()) {
+        ended_ = true;
+    }
+}
+
+void Driver::Frames(long long count) {
+    for (long long i = 0; i < count && !ended_; ++i) {
+        Step();
+    }
+}
+
+bool Driver::Fail(const ScriptCommand& command, const std::string& message) {
+    err_ << "driver: line " << command.line << " (" << command.text << "): " << message << "\n";
+    err_.flush();
+    return false;
+}
+
+void Driver::Push(InputEvent::Kind kind, glm::vec2 position) {
+    InputEvent e;
+    e.kind = kind;
+    e.fingerId = 0;
+    e.position = position;
+    e.fromMouse = true;
+    world_.input().Push(e);
+}
+
+void Driver::Down(glm::vec2 at) {
+    Push(InputEvent::Kind::FingerDown, at);
+    finger_ = at;
+    fingerDown_ = true;
+    Step();
+}
+
+void Driver::MoveTo(glm::vec2 to, long long frames) {
+    const glm::vec2 from = finger_;
+    frames = std::max(1LL, frames);
+    for (long long k = 1; k <= frames && !ended_; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(frames);
+        finger_ = k == frames ? to : from + (to - from) * t;
+        Push(InputEvent::Kind::FingerMove, finger_);
+        Step();
+    }
+}
+
+void Driver::Up() {
+    Push(InputEvent::Kind::FingerUp, finger_);
+    fingerDown_ = false;
+    Step();
+}
+
+bool Driver::SomethingRuns() const {
+    for (const Behaviour* b : world_.FindObjectsOfType<Behaviour>(false)) {
+        if (b->runningSequenceCount() > 0) {
+            return true;
+        }
+    }
+    return std::any_of(busy_.begin(), busy_.end(), [](const BusyProbe& p) { return p(); });
+}
+
+void Driver::Settle() {
+    const long long limit = FramesFor(kSettleSeconds);
+    for (long long i = 0; i < limit && !ended_ && SomethingRuns(); ++i) {
+        Step();
+    }
+}
+
+std::optional<glm::vec2> Driver::Resolve(const ScriptCommand& command, std::size_t which) {
+    std::string error;
+    auto p = targets_.ScreenPoint(command.targets.at(which), error);
+    if (!p) {
+        Fail(command, error);
+    }
+    return p;
+}
+
+bool Driver::Load(const ScriptCommand& command) {
+    SceneManager& scenes = world_.scenes();
+    std::string name = command.name;
+    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        auto byNumber = name.size() < 6 ? scenes.NameOf(std::stoi(name)) : std::nullopt;
+        if (!byNumber) {
+            return Fail(command, "no scene number " + name + " in the build list");
+        }
+        name = *byNumber;
+    }
+    if (!scenes.Exists(name)) {
+        return Fail(command, "no scene named '" + name + "'");
+    }
+    const std::string errorBefore = scenes.lastError();
+    if (!scenes.LoadScene(name)) {
+        return Fail(command, scenes.lastError());
+    }
+    const long long limit = FramesFor(kLoadTimeoutSeconds);
+    for (long long i = 0; i < limit && !ended_; ++i) {
+        Step();
+        if (scenes.lastError() != errorBefore) {
+            return Fail(command, scenes.lastError());
+        }
+        if (scenes.activeSceneName() == name) {
+            return true;
+        }
+        if (!scenes.switchPending()) {
+            return Fail(command, "another scene became active: '" + scenes.activeSceneName() + "'");
+        }
+    }
+    return ended_ || Fail(command, "the scene did not become active");
+}
+
+bool Driver::Monkey(const ScriptCommand& command) {
+    if (fingerDown_) {
+        return Fail(command, "finger 0 is down; release it first");
+    }
+    std::mt19937 random(command.seed.value_or(static_cast<unsigned>(world_.random()())));
+    const glm::vec2 screen = glm::vec2(world_.screenSize());
+    auto point = [&] {
+        return glm::vec2(std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.x - 1.0f))(random),
+                         std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.y - 1.0f))(random));
+    };
+    const long long end = framesStepped_ + FramesFor(command.seconds);
+    auto left = [&] { return end - framesStepped_; };
+    while (left() > 0 && !ended_) {
+        const bool drag = std::uniform_int_distribution<int>(0, 9)(random) < 4;
+        if (left() < 3) {
+            Frames(left());
+        } else if (drag) {
+            // Down, the moves, up: keep the whole drag inside the time left.
+            const long long moves = std::min<long long>(std::uniform_int_distribution<int>(3, 30)(random), left() - 2);
+            Down(point());
+            MoveTo(point(), moves);
+            Up();
+        } else {
+            Down(point());
+            Up();
+        }
+        if (left() > 0) {
+            Frames(std::min<long long>(std::uniform_int_distribution<int>(0, 10)(random), left()));
+        }
+    }
+    return true;
+}
+
+bool Driver::Execute(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+    case Kind::Load:
+        return Load(c);
+    case Kind::Wait:
+        Frames(FramesFor(c.seconds));
+        return true;
+    case Kind::Frames:
+        Frames(c.frames);
+        return true;
+    case Kind::Tap:
+    case Kind::Press: {
+        if (fingerDown_) {
+            return Fail(c, "finger 0 is already down; release it first");
+        }
+        auto p = Resolve(c, 0);
+        if (!p) {
+            return false;
+        }
+        Down(*p);
+        if (c.kind == Kind::Tap) {
+            Up();
+        }
+        return true;
+    }
+    case Kind::Move: {
+        if (!fingerDown_) {
+            return Fail(c, "finger 0 is not down; press first");
+        }
+        auto p = Resolve(c, 0);
+        if (!p) {
+            return false;
+        }
+        MoveTo(*p, FramesFor(c.seconds));
+        return true;
+    }
+    case Kind::Release:
+        if (!fingerDown_) {
+            return Fail(c, "finger 0 is not down");
+        }
+        Up();
+        return true;
+    case Kind::Drag: {
+        if (fingerDown_) {
+            return Fail(c, "finger 0 is already down; release it first");
+        }
+        auto from = Resolve(c, 0);
+        if (!from) {
+            return false;
+        }
+        Down(*from);
+        // The destination is placed after the press: picking an item up may move things.
+        auto to = Resolve(c, 1);
+        if (!to) {
+            Up();
+            return false;
+        }
+        MoveTo(*to, FramesFor(c.seconds));
+        Up();
+        Settle();
+        return true;
+    }
+    case Kind::KeyBack:
+        world_.input().Push(InputEvent{InputEvent::Kind::BackKey, 0, glm::vec2(0.0f), false});
+        Step();
+        return true;
+    case Kind::Dump: {
+        const GameObject* below = nullptr;
+        if (!c.name.empty()) {
+            below = ObjectLookup::Find(world_, c.name);
+            if (!below) {
+                return Fail(c, "no object '" + c.name + "'");
+            }
+        }
+        out_ << StateDump::Scene(world_, below).dump() << "\n";
+        out_.flush();
+        return true;
+    }
+    case Kind::Prefs:
+        out_ << StateDump::Prefs(world_).dump() << "\n";
+        out_.flush();
+        return true;
+    case Kind::SetPref:
+        if (c.prefIsFloat) {
+            world_.service<engine::Prefs>().SetFloat(c.name, c.prefFloat);
+        } else {
+            world_.service<engine::Prefs>().SetInt(c.name, c.prefInt);
+        }
+        return true;
+    case Kind::Screenshot: {
+        if (!screenshot_) {
+            return Fail(c, "screenshot is not available in this build");
+        }
+        std::string error;
+        if (!screenshot_(c.name, error)) {
+            return Fail(c, "screenshot failed: " + error);
+        }
+        return true;
+    }
+    case Kind::Expect:
+        if (auto message = Expectation::Check(world_, c)) {
+            err_ << "driver: " << *message << "\n";
+            err_.flush();
+            return false;
+        }
+        return true;
+    case Kind::Monkey:
+        return Monkey(c);
+    case Kind::Quit:
+        ended_ = true;
+        return true;
+    }
+    return Fail(c, "unknown command");
+}
+
+} // namespace engine
