@@ -1,0 +1,57 @@
+#pragma once
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+
+#include <utility>
+
+namespace engine {
+
+// Owns one leaf of a Box2D dynamic tree (the broad phase of the physics world). Move-only; an empty
+// proxy owns nothing. The tree must outlive the proxy: colliders leave the world before it goes.
+class BroadPhaseProxy {
+public:
+    BroadPhaseProxy() = default;
+    ~BroadPhaseProxy() { reset(); }
+    BroadPhaseProxy(BroadPhaseProxy&& other) noexcept
+        : tree_(std::exchange(other.tree_, nullptr)), id_(std::exchange(other.id_, b2_nullNode)) {}
+    BroadPhaseProxy& operator=(BroadPhaseProxy&& other) noexcept {
+        if (this != &other) {
+            reset();
+            tree_ = std::exchange(other.tree_, nullptr);
+            id_ = std::exchange(other.id_, b2_nullNode);
+        }
+        return *this;
+    }
+    BroadPhaseProxy(const BroadPhaseProxy&) = delete;
+    BroadPhaseProxy& operator=(const BroadPhaseProxy&) = delete;
+
+    bool empty() const { return tree_ == nullptr; }
+    int id() const { return id_; }
+
+    // Puts `aabb` into `tree` (or moves the existing leaf there). The tree keeps a fattened box, so
+    // small moves cost nothing.
+    void Place(b2DynamicTree& tree, const b2AABB& aabb, void* userData) {
+        if (tree_ != &tree) {
+            reset();
+            tree_ = &tree;
+            id_ = tree.CreateProxy(aabb, userData);
+        } else {
+            tree.MoveProxy(id_, aabb, b2Vec2(0.0f, 0.0f));
+        }
+    }
+
+    void reset() {
+        if (tree_) {
+            tree_->DestroyProxy(id_);
+            tree_ = nullptr;
+            id_ = b2_nullNode;
+        }
+    }
+
+private:
+    b2DynamicTree* tree_ = nullptr;
+    int id_ = b2_nullNode;
+};
+
+} // namespace engine
