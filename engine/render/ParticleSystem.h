@@ -4,7 +4,6 @@
 #include "engine/render/Sprite.h"
 
 #include <glm/glm.hpp>
-
 #include <memory>
 #include <vector>
 
@@ -30,7 +29,16 @@ struct ParticleBurst {
 
 // A simple particle effect: emits from a shape at a rate and in bursts for `duration` seconds (again
 // and again when looping). Particles are sprites, or soft dots when no sprite is set. Simulated on
-// game time by the particle system service; drawn by the renderer like any world renderer.
+// game time by the particle service (PostUpdate); drawn by the renderer like any world renderer.
+//
+// Particles live in world space: they stay where they were emitted when the object moves. Shapes are
+// in the object's local x/y plane and point along its local up axis: Point (every direction), Circle
+// (a disc of `radius`, outwards), Cone (from a line of width 2 * `radius`, within `angle` of up), Box
+// (`boxSize`, upwards). Random choices come from world.random(), so a seeded run repeats.
+//
+// isPlaying: true from Play until Stop, or, when emission ends on its own (a system that does not
+// loop, after `duration`), until its last particle has died. Stop ends emission and isPlaying at
+// once; the particles already out fade on their own unless it clears them.
 class ParticleSystem : public Renderer {
 public:
     float duration = 1.0f;
@@ -51,12 +59,18 @@ public:
     int maxParticles = 200;
     std::shared_ptr<const Sprite> sprite;
 
-    void Play();
+    // Starts emitting from the beginning of `duration` (a playing system goes on). Does nothing while
+    // the system is disabled. withChildren: the enabled particle systems below this object too.
+    void Play(bool withChildren = true);
     // Stops emitting; live particles fade out on their own unless clear is set.
-    void Stop(bool clear = false);
-    void Clear();
+    void Stop(bool clear = false, bool withChildren = true);
+    void Clear(bool withChildren = true);
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
+    // Playing, or particles still alive.
+    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    // Seconds into the current pass of `duration`.
+    float time() const { return static_cast<float>(elapsed_); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
 
@@ -71,13 +85,15 @@ protected:
 
 private:
     void Emit(int count);
+    void PlayOne();
+    void EmitOver(double dt);
 
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool emitting_ = false;
-    float elapsed_ = 0.0f;
-    float emitAccumulator_ = 0.0f;
-    std::size_t nextBurst_ = 0;
+    double elapsed_ = 0.0;         // within the current pass
+    double emitAccumulator_ = 0.0; // fractional particles owed by rateOverTime
+    bool passStart_ = false;       // the next emission step starts a pass (takes bursts at its start)
 };
 
 } // namespace engine
