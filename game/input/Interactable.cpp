@@ -322,7 +322,7 @@ void Interactable::InteractedWith() {
                     if (arrayOfAreasToCollideWith[k].get() != c) {
                         continue;
                     }
-                    engine::Log::Info("Object is dragged inside an area");
+                    engine::Log::Debug("Object is dragged inside an area");
                     if (area->arrayOfPoints.empty()) {
                         LandOnAreaNear(*area);
                         return;
@@ -363,7 +363,7 @@ void Interactable::InteractedWith() {
                     if (arrayOfAreasToCollideWith[k].get() != c) {
                         continue;
                     }
-                    engine::Log::Info("We raycasted and get an area with points or nor..");
+                    engine::Log::Debug("We raycasted and get an area with points or nor..");
                     if (area->arrayOfPoints.empty()) {
                         LandOnAreaBelow(*area, c->gameObject());
                         return;
