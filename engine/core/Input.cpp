@@ -90,10 +90,10 @@ void Input::BeginFrame() {
         touches_.push_back(t);
     }
 
-    // The pointer follows the first finger, like a mouse.
+    // The pointer follows finger 0 (the mouse on desktop), whatever other fingers do.
     down_ = up_ = false;
-    if (!fingers_.empty()) {
-        const Finger& f = fingers_.front();
+    if (const Finger* pointerFinger = FindFinger(0)) {
+        const Finger& f = *pointerFinger;
         pointer_ = f.position;
         down_ = f.began;
         up_ = f.ended || f.canceled;

@@ -526,9 +526,16 @@ void World::AddTimer(Behaviour& target, std::string operation, float delay) {
 }
 
 void World::CancelTimers(const Behaviour& target, std::string_view operation, bool all) {
-    std::erase_if(timers_, [&](const Timer& t) {
+    auto matches = [&](const Timer& t) {
         return t.target.get() == &target && (all || t.operation == operation);
-    });
+    };
+    std::erase_if(timers_, matches);
+    // Calls already taken out for this frame but not yet made are cancelled too.
+    for (Timer& t : dueTimers_) {
+        if (matches(t)) {
+            t.target.reset();
+        }
+    }
 }
 
 bool World::HasTimer(const Behaviour& target, std::string_view operation) const {
@@ -540,24 +547,29 @@ void World::TickTimers() {
     if (timers_.empty()) {
         return;
     }
-    std::vector<Timer> due;
-    for (auto it = timers_.begin(); it != timers_.end();) {
-        if (!it->target) {
-            it = timers_.erase(it);
-        } else if (time_.time() >= it->at - 1e-6) {
-            due.push_back(std::move(*it));
-            it = timers_.erase(it);
-        } else {
-            ++it;
+    // dueTimers_ keeps its capacity from frame to frame, so steady frames do not allocate.
+    dueTimers_.clear();
+    std::erase_if(timers_, [&](Timer& t) {
+        if (!t.target) {
+            return true;
         }
-    }
+        if (time_.time() >= t.at - 1e-6) {
+            dueTimers_.push_back(std::move(t));
+            return true;
+        }
+        return false;
+    });
     // In the order they were scheduled.
-    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.at < b.at; });
-    for (Timer& t : due) {
-        if (Behaviour* b = t.target.get()) {
-            CallOperation(*b, t.operation);
+    std::stable_sort(dueTimers_.begin(), dueTimers_.end(),
+                     [](const Timer& a, const Timer& b) { return a.at < b.at; });
+    // Index loop: a call may schedule or cancel others.
+    for (std::size_t i = 0; i < dueTimers_.size(); ++i) {
+        if (Behaviour* b = dueTimers_[i].target.get()) {
+            const std::string operation = std::move(dueTimers_[i].operation);
+            CallOperation(*b, operation);
         }
     }
+    dueTimers_.clear();
 }
 
 // ---------------------------------------------------------------- frame

@@ -192,6 +192,7 @@ private:
     std::vector<Handle<Behaviour>> pendingStart_;
     std::vector<Handle<Behaviour>> withSequences_;
     std::vector<Timer> timers_;
+    std::vector<Timer> dueTimers_; // this frame's calls while they run
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;
     std::vector<GameObject*> constructed_;

@@ -29,6 +29,9 @@ void Probe::Record(const char* step) {
 
 void Probe::Ping() {
     Record("Ping");
+    if (onPing) {
+        onPing(*this);
+    }
 }
 void Probe::Count(int n) {
     count += n;

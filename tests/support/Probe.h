@@ -30,6 +30,7 @@ public:
     std::string targetAtAwake;
 
     std::function<void(Probe&)> onAwake, onEnable, onStart, onUpdate, onLateUpdate, onDisable, onDestroy;
+    std::function<void(Probe&)> onPing; // inside the "Ping" operation
 
     void Ping();
     void Count(int n);

@@ -1,0 +1,229 @@
+#include "engine/core/Sequence.h"
+
+#include "engine/core/World.h"
+#include "support/Probe.h"
+#include "support/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::Probe;
+
+// Counts how many sequence frames are alive, so a test sees a frame destroyed with its owner.
+struct FrameGuard {
+    int* alive;
+    explicit FrameGuard(int* a) : alive(a) { ++*alive; }
+    ~FrameGuard() { --*alive; }
+};
+
+enum class Await { Game, Real, Frame };
+
+engine::Sequence Steps(int* reached, int* alive, Await kind, float seconds, int repeats) {
+    FrameGuard guard(alive);
+    for (int i = 0; i < repeats; ++i) {
+        switch (kind) {
+        case Await::Game:
+            co_await engine::Wait{seconds};
+            break;
+        case Await::Real:
+            co_await engine::WaitRealtime{seconds};
+            break;
+        case Await::Frame:
+            co_await engine::NextFrame{};
+            break;
+        }
+        ++*reached;
+    }
+}
+
+class SequenceTest : public support::WorldFixture {
+protected:
+    SequenceTest() : owner(MakeWith<Probe>("Owner")) {}
+    Probe& owner;
+    int reached = 0;
+    int alive = 0;
+};
+
+struct TimeCase {
+    const char* what;
+    Await kind;
+    float seconds;
+    float timeScale;
+    int frames; // at 1/60 s each
+    int expected;
+};
+
+class SequenceTiming : public SequenceTest, public ::testing::WithParamInterface<TimeCase> {};
+
+TEST_P(SequenceTiming, ResumesWhenItsClockSaysSo) {
+    const TimeCase& c = GetParam();
+    world().time().setTimeScale(c.timeScale);
+    ASSERT_NE(owner.StartSequence(Steps(&reached, &alive, c.kind, c.seconds, 1)), 0u);
+    EXPECT_EQ(reached, 0) << "runs up to the first co_await at once, no further";
+    Frames(c.frames);
+    EXPECT_EQ(reached, c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SequenceTiming,
+    ::testing::Values(TimeCase{"game wait, normal time", Await::Game, 0.5f, 1.0f, 29, 0},
+                      TimeCase{"game wait elapsed", Await::Game, 0.5f, 1.0f, 31, 1},
+                      TimeCase{"game wait, time stopped", Await::Game, 0.5f, 0.0f, 300, 0},
+                      TimeCase{"game wait, half speed", Await::Game, 0.5f, 0.5f, 45, 0},
+                      TimeCase{"real wait, time stopped", Await::Real, 0.5f, 0.0f, 31, 1},
+                      TimeCase{"zero wait is the next frame", Await::Game, 0.0f, 1.0f, 1, 1},
+                      TimeCase{"next frame", Await::Frame, 0.0f, 0.0f, 1, 1}));
+
+TEST_F(SequenceTest, NeverResumesInTheFrameThatStartedIt) {
+    owner.onUpdate = [&](Probe& p) {
+        if (p.runningSequenceCount() == 0 && reached == 0) {
+            p.StartSequence(Steps(&reached, &alive, Await::Frame, 0, 1));
+        }
+    };
+    Step();
+    EXPECT_EQ(reached, 0);
+    Step();
+    EXPECT_EQ(reached, 1);
+}
+
+engine::Sequence StopsItself(Probe* owner, int* reached, int* alive) {
+    FrameGuard guard(alive);
+    co_await engine::NextFrame{};
+    ++*reached;
+    owner->StopAllSequences();
+    ++*reached; // the rest of this step still runs
+    co_await engine::NextFrame{};
+    ++*reached; // never
+}
+
+TEST_F(SequenceTest, SequenceStoppingItselfEndsAtItsNextAwait) {
+    owner.StartSequence(StopsItself(&owner, &reached, &alive));
+    owner.StartSequence(Steps(&reached, &alive, Await::Frame, 0, 5)); // a sibling, stopped as well
+    Step();
+    EXPECT_EQ(reached, 2) << "the sibling, stopped before its turn, does not run";
+    EXPECT_EQ(alive, 0) << "both frames are destroyed once no sequence is running";
+    EXPECT_EQ(owner.runningSequenceCount(), 0);
+    Frames(3);
+    EXPECT_EQ(reached, 2);
+}
+
+engine::Sequence DestroysOwner(Probe* owner, int* reached, int* alive) {
+    FrameGuard guard(alive);
+    co_await engine::NextFrame{};
+    owner->world().Destroy(owner->gameObject());
+    ++*reached;
+    co_await engine::NextFrame{};
+    ++*reached; // never
+}
+
+TEST_F(SequenceTest, OwnerDestroyedMidSequenceEndsEveryFrameOfIt) {
+    owner.StartSequence(DestroysOwner(&owner, &reached, &alive));
+    owner.StartSequence(Steps(&reached, &alive, Await::Frame, 0, 10));
+    Step();
+    EXPECT_EQ(reached, 1) << "once the owner is destroyed its other sequences do not run";
+    EXPECT_EQ(alive, 0);
+    Frames(3);
+    EXPECT_EQ(reached, 1);
+}
+
+TEST_F(SequenceTest, DeactivatingTheOwnerStopsItsSequencesForGood) {
+    auto& child = MakeWith<Probe>("Child", &owner.gameObject());
+    child.StartSequence(Steps(&reached, &alive, Await::Game, 0.1f, 10));
+    EXPECT_EQ(alive, 1);
+    owner.gameObject().SetActive(false);
+    EXPECT_EQ(alive, 0) << "deactivating a parent stops its children's sequences";
+    EXPECT_EQ(child.StartSequence(Steps(&reached, &alive, Await::Frame, 0, 1)), 0u)
+        << "inactive: nothing starts";
+    owner.gameObject().SetActive(true);
+    Frames(30);
+    EXPECT_EQ(reached, 0);
+}
+
+TEST_F(SequenceTest, StopSequenceStopsOnlyThatOne) {
+    int otherReached = 0;
+    const auto first = owner.StartSequence(Steps(&reached, &alive, Await::Frame, 0, 10));
+    owner.StartSequence(Steps(&otherReached, &alive, Await::Frame, 0, 10));
+    Step();
+    owner.StopSequence(first);
+    Frames(2);
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(otherReached, 3);
+    EXPECT_EQ(alive, 1);
+}
+
+TEST_F(SequenceTest, WaitUntilResumesOnTheFirstFrameThePredicateHolds) {
+    bool open = false;
+    auto gate = [](bool* flag, int* reached) -> engine::Sequence {
+        co_await engine::WaitUntil{[flag] {
+            return *flag;
+        }};
+        ++*reached;
+    };
+    owner.StartSequence(gate(&open, &reached));
+    Frames(5);
+    EXPECT_EQ(reached, 0);
+    open = true;
+    Step();
+    EXPECT_EQ(reached, 1);
+}
+
+// Delayed calls by operation name.
+class InvokeTest : public SequenceTest {};
+
+TEST_F(InvokeTest, CallsTheOperationAfterTheDelayInGameTime) {
+    owner.Invoke("Ping", 0.5f);
+    EXPECT_TRUE(owner.IsInvoking("Ping"));
+    Frames(29);
+    EXPECT_TRUE(Probe::EventsOf("Owner:Ping").empty());
+    Step();
+    Step();
+    EXPECT_EQ(Probe::EventsOf("Owner:Ping").size(), 1u);
+    EXPECT_FALSE(owner.IsInvoking("Ping"));
+
+    world().time().setTimeScale(0.0f);
+    owner.Invoke("Ping", 0.1f);
+    Frames(60);
+    EXPECT_EQ(Probe::EventsOf("Owner:Ping").size(), 1u) << "stopped time holds delayed calls";
+}
+
+TEST_F(InvokeTest, CancelInvokeByNameOrAll) {
+    owner.Invoke("Ping", 0.1f);
+    owner.Invoke("Count", 0.1f);
+    owner.CancelInvoke("Ping");
+    EXPECT_FALSE(owner.IsInvoking("Ping"));
+    EXPECT_TRUE(owner.IsInvoking("Count"));
+    Frames(10);
+    EXPECT_TRUE(Probe::EventsOf("Owner:Ping").empty());
+    EXPECT_EQ(Probe::EventsOf("Owner:Count").size(), 1u);
+
+    owner.Invoke("Ping", 0.1f);
+    owner.Invoke("Count", 0.2f);
+    owner.CancelInvoke();
+    Frames(20);
+    EXPECT_TRUE(Probe::EventsOf("Owner:Ping").empty());
+    EXPECT_EQ(Probe::EventsOf("Owner:Count").size(), 1u);
+}
+
+TEST_F(InvokeTest, CallCancelledByAnEarlierCallOfTheSameFrameDoesNotRun) {
+    auto& other = MakeWith<Probe>("Other");
+    owner.onPing = [&](Probe&) {
+        other.CancelInvoke("Count");
+    };
+    owner.Invoke("Ping", 0.05f);
+    other.Invoke("Count", 0.05f); // due in the same frame, after Ping
+    Frames(10);
+    EXPECT_EQ(Probe::EventsOf("Owner:Ping").size(), 1u);
+    EXPECT_TRUE(Probe::EventsOf("Other:Count").empty());
+}
+
+TEST_F(InvokeTest, DestroyedTargetAndUnknownOperationCallNothing) {
+    owner.Invoke("Ping", 0.1f);
+    owner.Invoke("NoSuchOperation", 0.1f);
+    EXPECT_FALSE(owner.IsInvoking("NoSuchOperation"));
+    world().Destroy(owner.gameObject());
+    Frames(10);
+    EXPECT_TRUE(Probe::EventsOf("Owner:Ping").empty());
+}
+
+} // namespace
