@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/nrbf/Graph.h"
+#include "engine/nrbf/Result.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::nrbf {
+
+// Bounds that keep a hostile stream from costing more than its size justifies.
+struct ReaderLimits {
+    // Records nested inside class members or array elements (structs in structs) beyond this fail.
+    std::size_t maxDepth = 64;
+    // Elements of reference arrays for the whole stream; 0 means 65536 + 16 per input byte. A null
+    // run record of five bytes may stand for two billion nulls, so this is what caps the allocation.
+    std::size_t maxReferenceElements = 0;
+};
+
+// Decodes one MS-NRBF stream (header to MessageEnd) into a Graph. Every record is bounds-checked;
+// a truncated or malformed stream, an unknown code, a duplicate or dangling id, or a reference
+// cycle gives an Error naming the problem and its byte offset. The reader never trusts a length
+// before checking it against the bytes left. Bytes after MessageEnd are ignored, as .NET does.
+// Decimal values are refused (no room file has them); Char elements unpack as char32_t.
+class Reader {
+public:
+    [[nodiscard]] static Result<Graph> read(std::span<const std::uint8_t> bytes,
+                                            const ReaderLimits& limits = {});
+
+private:
+    Reader(std::span<const std::uint8_t> bytes, const ReaderLimits& limits);
+
+    bool run();
+    bool fail(std::size_t offset, std::string message);
+    // The checks run once per value, so the passing path is inline and the failing one is not.
+    bool need(std::size_t count) { return remaining() >= count || tooShort(count); }
+    bool tooShort(std::size_t count);
+    std::size_t remaining() const { return bytes_.size() - pos_; }
+
+    bool readByte(std::uint8_t& out) {
+        if (!need(1)) {
+            return false;
+        }
+        out = bytes_[pos_++];
+        return true;
+    }
+    bool readInt32(std::int32_t& out) {
+        if (!need(4)) {
+            return false;
+        }
+        std::memcpy(&out, bytes_.data() + pos_, 4);
+        pos_ += 4;
+        return true;
+    }
+    bool readString(std::string& out);
+    bool readPrimitive(PrimitiveType type, std::uint64_t& bits);
+    bool readChar(std::uint32_t& codePoint);
+    bool readPrimitiveType(std::uint8_t& out);
+    bool readMemberTypes(std::size_t count, std::vector<MemberType>& types);
+
+    bool readLibrary();
+    bool readObjectRecord(std::size_t depth, std::int32_t& id);
+    bool readClass(RecordType type, std::size_t depth, std::int32_t& id);
+    bool readMembers(std::size_t layoutIndex, std::size_t depth, ClassObject& object);
+    void readFixedMembers(std::size_t layoutIndex, ClassObject& object);
+    bool readRepeatedStruct(std::size_t depth, std::int32_t& id);
+    bool readStringObject(std::int32_t& id);
+    bool readPrimitiveArray(std::int32_t& id);
+    bool readReferenceArray(RecordType type, std::size_t depth, std::int32_t& id);
+    bool readBinaryArray(std::size_t depth, std::int32_t& id);
+    bool readPackedElements(PrimitiveType type, std::size_t count, std::vector<std::uint8_t>& packed);
+    bool readElements(std::size_t count, std::size_t depth, ArrayObject& array);
+    // One value in a member or element position that holds a record. nullRun receives the length of
+    // a null-run record (arrays only); otherwise it stays 0.
+    bool readValue(std::size_t depth, bool inArray, Value& value, std::size_t& nullRun);
+
+    void addObject(std::int32_t id, std::size_t offset, Object::Kind kind, std::size_t index);
+    bool buildIndex();
+    bool finish();
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+    ReaderLimits limits_;
+    std::size_t elementBudget_ = 0;
+    Graph graph_;
+    std::unordered_map<std::int32_t, std::size_t> layoutByObject_; // metadata id -> layout
+    // Per layout: bytes of its members when all are fixed-size primitives (a struct), else 0.
+    std::vector<std::size_t> fixedSize_;
+    std::vector<std::pair<std::int32_t, std::size_t>> pendingLibraries_; // (id, offset) used before declared
+    std::int32_t lastMetadataId_ = 0;
+    std::optional<std::size_t> lastLayout_;
+    std::optional<Error> error_;
+};
+
+} // namespace engine::nrbf

@@ -1,0 +1,23 @@
+# roomstate write then dump gives back the record the JSON described; bad JSON is refused.
+# Run with -DTOOL=... -DSOURCE=... -DWORK=...
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${TOOL} write ${SOURCE}/roomstate-sample.json ${WORK}/sample.dat RESULT_VARIABLE written)
+if(NOT written EQUAL 0)
+  message(FATAL_ERROR "roomstate write failed (${written})")
+endif()
+execute_process(COMMAND ${TOOL} dump ${WORK}/sample.dat OUTPUT_VARIABLE dumped RESULT_VARIABLE status)
+file(READ ${SOURCE}/roomstate-sample.expected expected)
+if(NOT status EQUAL 0 OR NOT dumped STREQUAL expected)
+  message(FATAL_ERROR "roomstate dump gave (${status}):\n${dumped}\nexpected:\n${expected}")
+endif()
+
+file(WRITE ${WORK}/bad.json "{\"arrayOfPositionsX\": [\"x\"]}")
+execute_process(COMMAND ${TOOL} write ${WORK}/bad.json ${WORK}/bad.dat RESULT_VARIABLE refused ERROR_VARIABLE why)
+if(refused EQUAL 0 OR NOT why MATCHES "arrayOfPositionsX")
+  message(FATAL_ERROR "bad JSON was not refused clearly (${refused}): ${why}")
+endif()
+file(WRITE ${WORK}/bad.dat "not a room file")
+execute_process(COMMAND ${TOOL} dump ${WORK}/bad.dat RESULT_VARIABLE refused ERROR_VARIABLE why)
+if(refused EQUAL 0 OR NOT why MATCHES "serialization header")
+  message(FATAL_ERROR "a file that is no room file was not refused clearly (${refused}): ${why}")
+endif()
