@@ -18,20 +18,44 @@ namespace engine::nrbf {
 // One class member value or one element of an array of references. A primitive keeps its raw
 // little-endian bits (a Char its code point); strings, classes and arrays are objects of the graph
 // and are referred to by id, whether the stream wrote them inline or by a member reference.
+// Twelve bytes: a room file holds thousands of these, and the id and the bits share the low word.
 struct Value {
     enum class Kind : std::uint8_t { Null, Primitive, Reference };
 
     Kind kind = Kind::Null;
     PrimitiveType primitive = PrimitiveType::Null; // Kind::Primitive only
-    std::int32_t id = 0;                           // Kind::Reference only
-    std::uint64_t bits = 0;                        // Kind::Primitive only
 
     static Value null() { return {}; }
-    static Value reference(std::int32_t target) { return {Kind::Reference, PrimitiveType::Null, target, 0}; }
+    static Value reference(std::int32_t target) {
+        Value v;
+        v.kind = Kind::Reference;
+        v.low_ = static_cast<std::uint32_t>(target);
+        return v;
+    }
+    static Value ofPrimitive(PrimitiveType type, std::uint64_t bits) {
+        Value v;
+        v.kind = Kind::Primitive;
+        v.primitive = type;
+        v.setBits(bits);
+        return v;
+    }
 
     bool isNull() const { return kind == Kind::Null; }
     bool isReference() const { return kind == Kind::Reference; }
+    // The referenced object's id (Kind::Reference).
+    std::int32_t id() const { return static_cast<std::int32_t>(low_); }
+    // The raw little-endian bits of a primitive, zero-extended (Kind::Primitive).
+    std::uint64_t bits() const { return (static_cast<std::uint64_t>(high_) << 32) | low_; }
+    void setBits(std::uint64_t bits) {
+        low_ = static_cast<std::uint32_t>(bits);
+        high_ = static_cast<std::uint32_t>(bits >> 32);
+    }
+
+private:
+    std::uint32_t low_ = 0;
+    std::uint32_t high_ = 0;
 };
+static_assert(sizeof(Value) == 12);
 
 // Class name, member names and member types, shared by every object of the class in the stream
 // (ClassWithId records point back at the record that defined them).
@@ -52,8 +76,8 @@ struct StringObject {
     std::string value;
 };
 
-// Any array record. Primitive elements are kept packed, exactly as the stream had them, so reading
-// a float array costs one copy.
+// Any array record. Primitive elements are kept packed as the stream had them (booleans as 0 or 1,
+// chars widened to char32_t), so reading a float array costs one copy.
 struct ArrayObject {
     MemberType elementType;
     std::vector<std::int32_t> lengths; // one per dimension
@@ -109,8 +133,11 @@ public:
     // The value of the member called name, or null when the class has no such member.
     [[nodiscard]] const Value* member(const ClassObject& object, std::string_view name) const;
 
-    // Copies a primitive array's elements into T values (T must match the element size).
+    // Copies a primitive array's elements into T values; empty when T is not the element size.
     template <class T> [[nodiscard]] static std::vector<T> unpack(const ArrayObject& array) {
+        if (array.packed.size() != array.elementCount * sizeof(T)) {
+            return {};
+        }
         std::vector<T> out(array.elementCount);
         if (!out.empty()) {
             std::memcpy(out.data(), array.packed.data(), out.size() * sizeof(T));

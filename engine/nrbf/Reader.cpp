@@ -65,6 +65,12 @@ Reader::Reader(std::span<const std::uint8_t> bytes, const ReaderLimits& limits)
     : bytes_(bytes), limits_(limits) {
     elementBudget_ =
         limits.maxReferenceElements != 0 ? limits.maxReferenceElements : 65536 + 16 * bytes.size();
+    elementBudget_ = std::min<std::size_t>(elementBudget_, std::numeric_limits<std::uint32_t>::max() / 2);
+    // Room files hold about one object per 22 bytes and one value per 10 (structs: three values in
+    // 17 bytes); reserving that much saves regrowing the tables as they fill.
+    graph_.objects_.reserve(bytes.size() / 20 + 16);
+    graph_.values_.reserve(bytes.size() / 8 + 16);
+    graph_.classes_.reserve(bytes.size() / 32 + 4);
 }
 
 Result<Graph> Reader::read(std::span<const std::uint8_t> bytes, const ReaderLimits& limits) {
@@ -415,37 +421,34 @@ void Reader::readFixedMembers(std::size_t layoutIndex, ClassObject& object) {
     const std::vector<MemberType>& types = graph_.layouts_[layoutIndex].memberTypes;
     object.firstMember = static_cast<std::uint32_t>(graph_.values_.size());
     object.memberCount = static_cast<std::uint32_t>(types.size());
-    graph_.values_.resize(graph_.values_.size() + types.size());
-    Value* out = graph_.values_.data() + object.firstMember;
     const std::uint8_t* in = bytes_.data() + pos_;
     for (const MemberType& type : types) {
-        out->kind = Value::Kind::Primitive;
-        out->primitive = type.primitive;
+        std::uint64_t bits = 0;
         switch (primitiveSize(type.primitive)) {
         case 1:
-            out->bits = type.primitive == PrimitiveType::Boolean ? (*in != 0 ? 1 : 0) : *in;
+            bits = type.primitive == PrimitiveType::Boolean ? (*in != 0 ? 1 : 0) : *in;
             in += 1;
             break;
         case 2: {
             std::uint16_t v;
             std::memcpy(&v, in, 2);
-            out->bits = v;
+            bits = v;
             in += 2;
             break;
         }
         case 4: {
             std::uint32_t v;
             std::memcpy(&v, in, 4);
-            out->bits = v;
+            bits = v;
             in += 4;
             break;
         }
         default:
-            std::memcpy(&out->bits, in, 8);
+            std::memcpy(&bits, in, 8);
             in += 8;
             break;
         }
-        ++out;
+        graph_.values_.push_back(Value::ofPrimitive(type.primitive, bits));
     }
     pos_ = static_cast<std::size_t>(in - bytes_.data());
 }
@@ -499,11 +502,11 @@ bool Reader::readMembers(std::size_t layoutIndex, std::size_t depth, ClassObject
         const PrimitiveType primitive = graph_.layouts_[layoutIndex].memberTypes[i].primitive;
         Value value;
         if (binaryType == BinaryType::Primitive) {
-            value.kind = Value::Kind::Primitive;
-            value.primitive = primitive;
-            if (!readPrimitive(primitive, value.bits)) {
+            std::uint64_t bits = 0;
+            if (!readPrimitive(primitive, bits)) {
                 return false;
             }
+            value = Value::ofPrimitive(primitive, bits);
         } else {
             std::size_t nullRun = 0;
             if (!readValue(depth + 1, false, value, nullRun)) {
@@ -548,9 +551,12 @@ bool Reader::readValue(std::size_t depth, bool inArray, Value& value, std::size_
             if (!readPrimitiveType(type)) {
                 return false;
             }
-            value.kind = Value::Kind::Primitive;
-            value.primitive = static_cast<PrimitiveType>(type);
-            return readPrimitive(value.primitive, value.bits);
+            std::uint64_t bits = 0;
+            if (!readPrimitive(static_cast<PrimitiveType>(type), bits)) {
+                return false;
+            }
+            value = Value::ofPrimitive(static_cast<PrimitiveType>(type), bits);
+            return true;
         }
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple: {
@@ -840,8 +846,8 @@ bool Reader::finish() {
     // Every reference must land, reachable from the root or not.
     auto checkTargets = [this](std::span<const Value> values, const Object& holder) {
         for (const Value& value : values) {
-            if (value.isReference() && !graph_.find(value.id)) {
-                return fail(holder.offset, "reference to object id " + std::to_string(value.id) +
+            if (value.isReference() && !graph_.find(value.id())) {
+                return fail(holder.offset, "reference to object id " + std::to_string(value.id()) +
                                                " that is not in the stream");
             }
         }
@@ -891,11 +897,11 @@ bool Reader::finish() {
         if (!child.isReference()) {
             continue;
         }
-        const Object* target = graph_.find(child.id);
+        const Object* target = graph_.find(child.id());
         const auto targetIndex = static_cast<std::size_t>(target - graph_.objects_.data());
         if (state[targetIndex] == Open) {
             return fail(graph_.objects_[frame.object].offset,
-                        "reference cycle through object id " + std::to_string(child.id));
+                        "reference cycle through object id " + std::to_string(child.id()));
         }
         if (state[targetIndex] == Unseen) {
             std::span<const Value> grandChildren = childrenOf(*target);

@@ -144,7 +144,7 @@ private:
             return nullptr;
         }
         if (value->isReference()) {
-            object = graph_.find(value->id);
+            object = graph_.find(value->id());
             if (const nrbf::ArrayObject* a = graph_.asArray(*object); a && a->lengths.size() == 1) {
                 return a;
             }
@@ -203,7 +203,7 @@ private:
                 out.emplace_back();
                 continue;
             }
-            const nrbf::Object* target = element.isReference() ? graph_.find(element.id) : nullptr;
+            const nrbf::Object* target = element.isReference() ? graph_.find(element.id()) : nullptr;
             const nrbf::StringObject* text = target ? graph_.asString(*target) : nullptr;
             if (!text) {
                 return fail("an entry of 'arrayOfSortingLayerName' is not a string", object->offset);
@@ -229,7 +229,7 @@ private:
         std::optional<std::size_t> checkedLayout; // the elements share one layout; check it once
         std::size_t childAt = 0, parentAt = 0;
         for (const nrbf::Value& element : graph_.elements(*a)) {
-            const nrbf::Object* target = element.isReference() ? graph_.find(element.id) : nullptr;
+            const nrbf::Object* target = element.isReference() ? graph_.find(element.id()) : nullptr;
             const nrbf::ClassObject* entry = target ? graph_.asClass(*target) : nullptr;
             if (!entry) {
                 return fail("an entry of 'arrayOfStructure' is not a serializationInfo",
@@ -245,8 +245,8 @@ private:
                 checkedLayout = entry->layout;
             }
             const std::span<const nrbf::Value> members = graph_.members(*entry);
-            out.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(members[childAt].bits)),
-                           static_cast<std::int32_t>(static_cast<std::uint32_t>(members[parentAt].bits))});
+            out.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(members[childAt].bits())),
+                           static_cast<std::int32_t>(static_cast<std::uint32_t>(members[parentAt].bits()))});
         }
         return true;
     }
@@ -276,7 +276,7 @@ private:
         if (value->kind != nrbf::Value::Kind::Primitive || value->primitive != PrimitiveType::Single) {
             return fail("member 'CameraX' is not a single", root_->offset);
         }
-        const auto bits = static_cast<std::uint32_t>(value->bits);
+        const auto bits = static_cast<std::uint32_t>(value->bits());
         std::memcpy(&out, &bits, sizeof out);
         return true;
     }

@@ -300,12 +300,24 @@ TEST_F(Interop, DumpToolReadsMonoFile) {
     const std::string command = shellQuoted(PLAYTOWN_ROOMSTATE_TOOL) + " dump " +
                                 shellQuoted(dir_ / "mono.dat") + " > " + shellQuoted(dir_ / "out.json");
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string json = readText(dir_ / "out.json");
-    EXPECT_NE(json.find("\"arrayOfPositionsX\": [1.25]"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"arrayOfSortingLayerName\": [\"Default\"]"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"arrayOfStructure\": [{\"childIndex\":0,\"parentIndex\":-1}]"), std::string::npos)
-        << json;
-    EXPECT_NE(json.find("\"CameraX\": -2.5"), std::string::npos) << json;
+    // Floats print as the double nearest to them (0.1f is 0.10000000149011612).
+    const std::string expected = R"({
+  "arrayOfPositionsX": [1.25],
+  "arrayOfPositionsY": [-3.5],
+  "arrayOfPositionsZ": [0.10000000149011612],
+  "arrayOfLocalScaleX": [0.800000011920929],
+  "arrayOfBaseSortingOrder": [120],
+  "arrayOfSortingLayerName": ["Default"],
+  "arrayOfIsAllowToDrag": [true],
+  "arrayOfActiveStatus": [false],
+  "arrayOfGeneratorObjectUsed": [2],
+  "arrayOfSwitcherObjectsUsed": [true],
+  "arrayOfStateChangerObjectsUsed": [3],
+  "arrayOfStructure": [{"childIndex":0,"parentIndex":-1}],
+  "CameraX": -2.5
+}
+)";
+    EXPECT_EQ(readText(dir_ / "out.json"), expected);
 #else
     GTEST_SKIP() << "roomstate tool not built";
 #endif

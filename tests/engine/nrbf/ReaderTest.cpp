@@ -75,37 +75,37 @@ TEST(NrbfReader, ReadsEveryMemberKind) {
     auto member = [&](const char* name) {
         return *graph->member(*outer, name);
     };
-    EXPECT_EQ(member("flag").bits, 1u);
-    EXPECT_EQ(static_cast<std::int16_t>(member("small").bits), -2);
-    EXPECT_EQ(member("letter").bits, 0x20acu);
-    EXPECT_EQ(static_cast<std::int64_t>(member("big").bits), -5000000000);
+    EXPECT_EQ(member("flag").bits(), 1u);
+    EXPECT_EQ(static_cast<std::int16_t>(member("small").bits()), -2);
+    EXPECT_EQ(member("letter").bits(), 0x20acu);
+    EXPECT_EQ(static_cast<std::int64_t>(member("big").bits()), -5000000000);
     double ratio;
-    std::uint64_t ratioBits = member("ratio").bits;
+    std::uint64_t ratioBits = member("ratio").bits();
     std::memcpy(&ratio, &ratioBits, sizeof ratio);
     EXPECT_EQ(ratio, 0.25);
 
     // The inline string and the reference to it name the same object.
     ASSERT_TRUE(member("title").isReference());
-    EXPECT_EQ(member("title").id, member("again").id);
-    EXPECT_EQ(graph->asString(*graph->find(member("title").id))->value, "Grüße");
+    EXPECT_EQ(member("title").id(), member("again").id());
+    EXPECT_EQ(graph->asString(*graph->find(member("title").id()))->value, "Grüße");
     EXPECT_TRUE(member("nothing").isNull());
 
-    const Object* inner = graph->find(member("inner").id);
+    const Object* inner = graph->find(member("inner").id());
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->id, -4);
     const ClassObject* innerClass = graph->asClass(*inner);
     ASSERT_NE(innerClass, nullptr);
     EXPECT_EQ(*graph->libraryName(*graph->layouts()[innerClass->layout].libraryId), "Other");
-    EXPECT_EQ(graph->members(*innerClass)[0].bits, 0x3fc00000u);
+    EXPECT_EQ(graph->members(*innerClass)[0].bits(), 0x3fc00000u);
 
-    const ArrayObject* items = graph->asArray(*graph->find(member("items").id));
+    const ArrayObject* items = graph->asArray(*graph->find(member("items").id()));
     ASSERT_NE(items, nullptr);
     const auto elements = graph->elements(*items);
     ASSERT_EQ(elements.size(), 6u);
     EXPECT_EQ(elements[0].primitive, PrimitiveType::Int32);
-    EXPECT_EQ(elements[0].bits, 7u);
+    EXPECT_EQ(elements[0].bits(), 7u);
     EXPECT_TRUE(elements[1].isNull() && elements[2].isNull() && elements[3].isNull());
-    EXPECT_EQ(graph->asString(*graph->find(elements[4].id))->value, "x");
+    EXPECT_EQ(graph->asString(*graph->find(elements[4].id()))->value, "x");
     EXPECT_EQ(elements[5].primitive, PrimitiveType::Single);
 }
 
@@ -133,11 +133,11 @@ TEST(NrbfReader, ReadsUntypedAndSystemClasses) {
     auto graph = Reader::read(w.bytes());
     ASSERT_TRUE(graph.ok()) << graph.error().message;
     const ClassObject* root = graph->asClass(*graph->root());
-    EXPECT_EQ(graph->member(*root, "a")->bits, 42u);
-    const ClassObject* box = graph->asClass(*graph->find(graph->member(*root, "b")->id));
+    EXPECT_EQ(graph->member(*root, "a")->bits(), 42u);
+    const ClassObject* box = graph->asClass(*graph->find(graph->member(*root, "b")->id()));
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(graph->layouts()[box->layout].libraryId.has_value());
-    EXPECT_EQ(graph->members(*box)[0].bits, 9u);
+    EXPECT_EQ(graph->members(*box)[0].bits(), 9u);
 }
 
 // Multi-dimensional and struct arrays arrive as BinaryArray records.
@@ -171,7 +171,7 @@ TEST(NrbfReader, ReadsBinaryArrays) {
     EXPECT_EQ(Graph::unpack<std::int32_t>(*g), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
     const ArrayObject* j = graph->asArray(*graph->find(3));
     ASSERT_EQ(graph->elements(*j).size(), 2u);
-    EXPECT_EQ(Graph::unpack<float>(*graph->asArray(*graph->find(graph->elements(*j)[0].id))),
+    EXPECT_EQ(Graph::unpack<float>(*graph->asArray(*graph->find(graph->elements(*j)[0].id()))),
               (std::vector<float>{1.0f, 2.0f}));
 }
 

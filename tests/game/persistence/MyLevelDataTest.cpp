@@ -149,7 +149,7 @@ TEST(MyLevelData, EmptyListsAreEmptyArraysNotMissingMembers) {
         const engine::nrbf::Value* value = graph->member(*root, member);
         ASSERT_NE(value, nullptr) << member;
         ASSERT_TRUE(value->isReference()) << member;
-        const engine::nrbf::ArrayObject* array = graph->asArray(*graph->find(value->id));
+        const engine::nrbf::ArrayObject* array = graph->asArray(*graph->find(value->id()));
         ASSERT_NE(array, nullptr) << member;
         EXPECT_EQ(array->elementCount, 0u) << member;
     }
