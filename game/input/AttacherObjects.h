@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/input/Interactable.h"
 #include "game/input/ThreadRenderer.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider2D.h"
 #include "game/input/SoundManager.h"

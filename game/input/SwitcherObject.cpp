@@ -2,7 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/input/CameraController.h"
 
 namespace game {
