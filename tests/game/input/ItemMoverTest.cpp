@@ -141,10 +141,10 @@ struct ScaleCase {
 class HeightScaleTest : public RoomFixture, public ::testing::WithParamInterface<ScaleCase> {};
 
 TEST_P(HeightScaleTest, DraggedItemIsScaledByItsHeight) {
-    Interactable& cup = MakeItem("Cup", {0.0f, 0.0f});
+    Interactable& cup = MakeItem("Cup", {3.0f, 1.0f});
     cup.gameObject().transform().setLocalScale({2.0f, 2.0f, 2.0f}); // plays no part
     Begin();
-    Press({0.0f, 0.0f});
+    Press({3.0f, 1.0f});
     MoveTo({0.0f, GetParam().y});
     const glm::vec3 s = cup.gameObject().transform().localScale();
     EXPECT_NEAR(s.x, GetParam().scale, 1e-4f);
