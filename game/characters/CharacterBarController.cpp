@@ -259,13 +259,16 @@ void CharacterBarController::PanelButtonFunction() {
 int CharacterBarController::FindTheNearestChildPoint(const engine::Transform& character) const {
     int result = 0;
     float best = 0.0f;
+    bool found = false;
     const glm::vec3 at = character.position();
     for (std::size_t i = 0; i < arrayOfStandingPoints.size(); ++i) {
         if (!arrayOfStandingPoints[i]) {
             continue;
         }
         const float d = glm::distance(at, arrayOfStandingPoints[i]->transform().position());
-        if (i == 0 || d < best) {
+        // Strictly nearer only: ties stay with the lower index.
+        if (!found || d < best) {
+            found = true;
             best = d;
             result = static_cast<int>(i);
         }
@@ -276,6 +279,7 @@ int CharacterBarController::FindTheNearestChildPoint(const engine::Transform& ch
 int CharacterBarController::FindTheNearestChild_WithoutParent(const engine::Transform& character) const {
     int result = 0;
     float best = 0.0f;
+    bool found = false;
     const glm::vec3 at = character.position();
     for (std::size_t i = 0; i < arrayOfStandingPoints.size(); ++i) {
         const engine::GameObject* point = arrayOfStandingPoints[i].get();
@@ -284,7 +288,8 @@ int CharacterBarController::FindTheNearestChild_WithoutParent(const engine::Tran
         }
         // A taken point counts as far away, so the first point wins when every point is taken.
         const float d = point->childCount() > 0 ? 100.0f : glm::distance(at, point->transform().position());
-        if (i == 0 || d < best) {
+        if (!found || d < best) {
+            found = true;
             best = d;
             result = static_cast<int>(i);
         }

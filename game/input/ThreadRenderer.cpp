@@ -13,7 +13,7 @@ void ThreadRenderer::Start() {
     }
 }
 
-void ThreadRenderer::Update() {
+void ThreadRenderer::LateUpdate() {
     engine::LineRenderer* line = myThreadRenderer.get();
     if (!line) {
         return;
