@@ -104,6 +104,10 @@ float Animator::normalizedTime() const {
     return static_cast<float>(time_ / clip->length);
 }
 
+nlohmann::json Animator::Describe() const {
+    return {{"state", currentState()}, {"normalizedTime", normalizedTime()}};
+}
+
 void Animator::Bind(const AnimationClip& clip) {
     bindings_.resize(clip.tracks.size());
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     // has ended; 1.5 is halfway through a looping clip's second pass).
     float stateTime() const { return static_cast<float>(time_); }
     float normalizedTime() const;
+
+    // For the automation driver's dump: {"state": "Idle", "normalizedTime": 0.5}.
+    nlohmann::json Describe() const;
 
     // One step of `dt` seconds (called by the service).
     void Evaluate(float dt);

@@ -55,7 +55,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
 
 CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
     AppOptions o;
-    auto fail = [](std::string message) { return Result{std::nullopt, std::move(message)}; };
+    auto fail = [](std::string message) {
+        return Result{std::nullopt, std::move(message)};
+    };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view flag = args[i];
@@ -88,7 +90,7 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         std::string_view value;
         if (inlineValue) {
             value = *inlineValue;
-        } else if (i + 1 < args.size()) {
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
             value = args[++i];
         } else {
             return fail(std::string(flag) + " needs a value");
@@ -120,7 +122,8 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         } else if (flag == "--size") {
             glm::ivec2 size{0};
             if (!ParseSize(value, size)) {
-                return fail("--size takes WIDTHxHEIGHT in pixels (e.g. 1280x720), not '" + std::string(value) + "'");
+                return fail("--size takes WIDTHxHEIGHT in pixels (e.g. 1280x720), not '" +
+                            std::string(value) + "'");
             }
             o.size = size;
         } else if (flag == "--fixed-dt") {
@@ -134,7 +137,8 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
         } else if (flag == "--seed") {
             unsigned seed = 0;
             if (!ParseNumber(value, seed)) {
-                return fail("--seed takes a whole number from 0 to 4294967295, not '" + std::string(value) + "'");
+                return fail("--seed takes a whole number from 0 to 4294967295, not '" + std::string(value) +
+                            "'");
             }
             o.seed = seed;
         }
@@ -143,7 +147,8 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
 }
 
 std::string CommandLine::Usage() {
-    return "usage: playtown [--headless] [--data-dir DIR] [--scene NAME] [--script FILE|-] [--network on|off]\n"
+    return "usage: playtown [--headless] [--data-dir DIR] [--scene NAME] [--script FILE|-] [--network "
+           "on|off]\n"
            "                [--size WxH] [--fixed-dt SECONDS] [--seed N]\n"
            "\n"
            "  --headless          no window and no audio device; frames of --fixed-dt seconds\n"

@@ -1,18 +1,21 @@
 #include "engine/app/GameApp.h"
 
-#include "engine/app/AppWindow.h"
-#include "engine/core/Camera.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
+#include "engine/driver/SceneLookup.h"
 #include "engine/driver/ScriptParser.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PersistentStore.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/SceneFiles.h"
+#include "engine/window/Window.h"
 
-#include <algorithm>
+#include <SDL.h>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,35 +33,34 @@ std::optional<std::string> ReadAll(std::istream& in) {
     return text.str();
 }
 
+void InstallScreenshots(Driver& driver, World& world) {
+    driver.setScreenshot([&world](const std::filesystem::path& file, std::string& error) {
+        if (!Screenshot(world, file.string())) {
+            error = "could not write " + file.string() + " (see the log)";
+            return false;
+        }
+        return true;
+    });
+}
+
+// Without a display SDL quietly falls back to drawing off screen, which would leave an invisible game
+// running; that is only wanted when someone chose such a driver on purpose.
+bool OnADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") {
+        return true;
+    }
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && name == chosen;
+}
+
 } // namespace
 
-GameApp::GameApp(AppOptions options, ProjectSetup setup) : options_(std::move(options)), setup_(std::move(setup)) {}
+GameApp::GameApp(AppOptions options, ProjectSetup setup)
+    : options_(std::move(options)), setup_(std::move(setup)) {}
 
 GameApp::~GameApp() = default;
-
-std::optional<std::string> GameApp::ResolveScene(World& world, const std::string& nameOrNumber, std::string& error) {
-    const SceneManager& scenes = world.scenes();
-    const bool number = !nameOrNumber.empty() && nameOrNumber.size() < 6 &&
-                        std::all_of(nameOrNumber.begin(), nameOrNumber.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (number) {
-        auto name = scenes.NameOf(std::stoi(nameOrNumber));
-        if (!name) {
-            error = "no scene number " + nameOrNumber + " (the build list has " +
-                    std::to_string(scenes.buildList().size()) + ")";
-            return std::nullopt;
-        }
-        if (!scenes.Exists(*name)) {
-            error = "scene " + nameOrNumber + " is \"" + *name + "\", which has no scene file";
-            return std::nullopt;
-        }
-        return name;
-    }
-    if (!scenes.Exists(nameOrNumber)) {
-        error = "no scene \"" + nameOrNumber + "\"";
-        return std::nullopt;
-    }
-    return nameOrNumber;
-}
 
 bool GameApp::SetUpWorld(std::ostream& err) {
     WorldSettings settings;
@@ -73,17 +75,21 @@ bool GameApp::SetUpWorld(std::ostream& err) {
 
     auto folder = DataFolder::Resolve(options_.dataDir);
     if (!folder) {
-        err << "playtown: no usable data folder" << (options_.dataDir.empty() ? "" : " at " + options_.dataDir.string())
-            << "\n";
+        err << "playtown: no usable data folder"
+            << (options_.dataDir.empty() ? "" : " at " + options_.dataDir.string()) << "\n";
         return false;
     }
     auto store = PersistentStore::Open(*folder / PersistentStore::kFileName);
     if (!store) {
         // The game still runs; it just cannot remember anything this time.
-        Log::Error("GameApp::SetUpWorld(): no store in " + folder->string() + "; progress is not saved this run");
+        Log::Error("GameApp::SetUpWorld(): no store in " + folder->string() +
+                   "; progress is not saved this run");
         store = PersistentStore::InMemory();
     }
     world_->AddService(std::make_unique<Prefs>(*world_, std::move(*store)));
+
+    // Sound starts with the world: silent when headless, the default device in a window.
+    world_->service<Audio>();
 
     DeviceSettings device;
     device.networkReachable = options_.networkReachable;
@@ -122,7 +128,7 @@ int GameApp::Run(std::istream& scriptInput, std::ostream& out, std::ostream& err
         return kExitFailed;
     }
     std::string error;
-    const auto scene = ResolveScene(*world_, options_.scene, error);
+    const auto scene = SceneLookup::Resolve(*world_, options_.scene, error);
     if (!scene) {
         err << "playtown: --scene: " << error << "\n";
         return kExitUsage;
@@ -158,30 +164,19 @@ int GameApp::RunHeadless(const std::optional<std::vector<ScriptCommand>>& comman
         return kExitOk;
     }
     Driver driver(world, step, dt, out, err);
+    InstallScreenshots(driver, world);
     return driver.Run(*commands);
 }
-
-namespace {
-
-void DrawFrame(World& world, AppWindow& window) {
-    SDL_Renderer* r = window.renderer();
-    const Camera* camera = world.mainCamera();
-    const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(r, static_cast<Uint8>(bg.r * 255.0f), static_cast<Uint8>(bg.g * 255.0f),
-                           static_cast<Uint8>(bg.b * 255.0f), 255);
-    SDL_RenderClear(r);
-}
-
-} // namespace
 
 int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
                          std::ostream& err) {
     World& world = *world_;
     Device& device = world.service<Device>();
-    std::string error;
-    std::unique_ptr<AppWindow> window = AppWindow::Open("Playtown", options_.screenSize(), error);
-    if (!window) {
-        err << "playtown: " << error << "; run with --headless where there is no display\n";
+    std::unique_ptr<Window> window = Window::Open(world, options_.screenSize());
+    if (!window || !OnADisplay()) {
+        err << "playtown: cannot open a window on a display (see the log); run with --headless where there "
+               "is "
+               "none\n";
         return kExitFailed;
     }
     // The game may have asked before there was a screen to keep awake.
@@ -189,23 +184,26 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
 
     // One frame of `dt` seconds: events in, a step, the picture out.
     auto frame = [&](double dt) {
-        if (!window->Pump(world)) {
+        window->PumpEvents(world);
+        if (window->quitRequested()) {
             return false;
         }
         world.Step(dt);
-        DrawFrame(world, *window);
-        window->Present();
+        window->Present(world);
         return !device.QuitRequested();
     };
 
     if (commands) {
         // A script plays the same in a window as headless: fixed frames, drawn as they go.
         const double dt = options_.fixedDt;
-        auto step = [&] { return frame(dt); };
+        auto step = [&] {
+            return frame(dt);
+        };
         if (!step()) {
             return kExitOk;
         }
         Driver driver(world, step, dt, out, err);
+        InstallScreenshots(driver, world);
         return driver.Run(*commands);
     }
 

@@ -43,14 +43,12 @@ public:
     // The world, once Run has built it (for tests that look after a run).
     World* world() const { return world_.get(); }
 
-    // "3" -> the build list's scene 3; a name is kept. nullopt (with `error`) when neither exists.
-    [[nodiscard]] static std::optional<std::string> ResolveScene(World& world, const std::string& nameOrNumber,
-                                                                 std::string& error);
-
 private:
     bool SetUpWorld(std::ostream& err);
-    int RunHeadless(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out, std::ostream& err);
-    int RunWindowed(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out, std::ostream& err);
+    int RunHeadless(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
+                    std::ostream& err);
+    int RunWindowed(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
+                    std::ostream& err);
 
     AppOptions options_;
     ProjectSetup setup_;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -28,6 +29,16 @@ Audio::~Audio() {
 
 double Audio::now() const {
     return world().time().realtimeSinceStartup();
+}
+
+nlohmann::json Audio::Describe() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const AudioSource* s : sources_) {
+        nlohmann::json d = s->Describe();
+        d["path"] = s->gameObject().path();
+        list.push_back(std::move(d));
+    }
+    return {{"backend", backendName()}, {"sources", std::move(list)}};
 }
 
 void Audio::Add(AudioSource& source) {

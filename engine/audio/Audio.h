@@ -4,6 +4,7 @@
 #include "engine/core/Subsystem.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,9 @@ public:
 
     // Enabled sources, in the order they were enabled.
     const std::vector<AudioSource*>& sources() const { return sources_; }
+    // Every enabled source as AudioSource::Describe() plus its object's "path", and the backend:
+    // {"backend": "silent", "sources": [{"path": "/SoundManager/Effects", "clip": ..., ...}]}.
+    nlohmann::json Describe() const;
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
 

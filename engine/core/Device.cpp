@@ -17,7 +17,9 @@ Device::Device(World& world, DeviceSettings settings) : Subsystem(world), servic
     }
 }
 
-bool Device::OpenLink(std::string_view link) { return services_.OpenLink(link); }
+bool Device::OpenLink(std::string_view link) {
+    return services_.OpenLink(link);
+}
 
 bool Device::OpenStorePage(std::string_view packageIdentifier) {
     return services_.OpenStorePage(packageIdentifier);

@@ -167,6 +167,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* ty
     c.gameObject_ = this;
     c.type_ = type ? type : TypeRegistry::Instance().Find(std::type_index(typeid(c)));
     components_.push_back(std::move(component));
+    ComponentsChanged();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         world_->RegisterBehaviour(*b);
     }
@@ -220,6 +221,11 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
             child->RefreshActiveInHierarchy(activeInHierarchy_);
         }
     }
+}
+
+void GameObject::ComponentsChanged() {
+    static std::uint64_t counter = 0;
+    componentsVersion_ = ++counter;
 }
 
 void GameObject::MarkDestroying() {

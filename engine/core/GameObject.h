@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,9 @@ public:
     // By reflected type (scene loading, copies). Returns nullptr for an abstract type.
     Component* AddComponent(const TypeInfo& type);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is attached or removed (unique across objects), so services can
+    // cache per-object lists.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
@@ -123,6 +127,7 @@ private:
     void Attach(std::unique_ptr<Component> component, const TypeInfo* type);
     void RefreshActiveInHierarchy(bool parentActive);
     void MarkDestroying();
+    void ComponentsChanged();
 
     template <class T> void CollectComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
@@ -153,6 +158,7 @@ private:
     bool activeInHierarchy_ = false; // becomes true when the world activates the object
     bool persistent_ = false;        // meaningful on top-level objects: kept across scene loads
     bool pendingActivation_ = false; // built during construction, activated at EndConstruction
+    std::uint64_t componentsVersion_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

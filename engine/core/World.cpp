@@ -205,6 +205,7 @@ void World::FlushDestroyed() {
                     UnregisterBehaviour(*b);
                 }
                 list.erase(it);
+                owner.ComponentsChanged();
             }
         }
 
@@ -559,9 +560,13 @@ void World::TickTimers() {
         }
         return false;
     });
-    // In the order they were scheduled.
-    std::stable_sort(dueTimers_.begin(), dueTimers_.end(),
-                     [](const Timer& a, const Timer& b) { return a.at < b.at; });
+    // In the order they were due, ties in the order they were scheduled. An insertion sort: stable
+    // without std::stable_sort's temporary buffer, and a frame has few calls.
+    for (std::size_t i = 1; i < dueTimers_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && dueTimers_[j].at < dueTimers_[j - 1].at; --j) {
+            std::swap(dueTimers_[j], dueTimers_[j - 1]);
+        }
+    }
     // Index loop: a call may schedule or cancel others.
     for (std::size_t i = 0; i < dueTimers_.size(); ++i) {
         if (Behaviour* b = dueTimers_[i].target.get()) {
@@ -579,8 +584,8 @@ void World::UnloadScene() {
         Destroy(*root);
     }
     FlushDestroyed();
-    for (auto& s : services_) {
-        s.service->OnSceneUnloaded();
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        services_[i].service->OnSceneUnloaded();
     }
 }
 
@@ -590,12 +595,15 @@ void World::Step(double realSeconds) {
     scenes_.Process();
     RunPendingStarts();
 
-    for (auto& s : services_) {
-        s.service->EarlyUpdate();
+    // Index loops over services: a step may create a service (services_ grows; it takes part at once).
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        services_[i].service->EarlyUpdate();
     }
 
     const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // The list only grows during the frame, unless a scene is switched at once from inside an
+    // Update (which compacts it): stay within its current size.
+    for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         // A behaviour destroyed earlier in this frame is already gone for the game (its handles
         // read null), so it gets no more steps.
@@ -612,7 +620,7 @@ void World::Step(double realSeconds) {
     }
 
     const std::size_t lateCount = behaviours_.size();
-    for (std::size_t i = 0; i < lateCount; ++i) {
+    for (std::size_t i = 0; i < lateCount && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->started_ && b->isActiveAndEnabled() && !b->isDestroying()) {
             b->LateUpdate();

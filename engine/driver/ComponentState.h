@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <type_traits>
 
 namespace engine {
@@ -31,11 +30,12 @@ public:
 
 template <class T, class Fn> bool RegisterComponentState(Fn&& fill) {
     static_assert(std::is_base_of_v<Component, T>);
-    return ComponentState::Register([fill = std::forward<Fn>(fill)](const Component& c, nlohmann::json& state) {
-        if (const T* t = dynamic_cast<const T*>(&c)) {
-            fill(*t, state);
-        }
-    });
+    return ComponentState::Register(
+        [fill = std::forward<Fn>(fill)](const Component& c, nlohmann::json& state) {
+            if (const T* t = dynamic_cast<const T*>(&c)) {
+                fill(*t, state);
+            }
+        });
 }
 
 } // namespace engine

@@ -4,7 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/driver/Expectation.h"
 #include "engine/driver/ObjectLookup.h"
+#include "engine/driver/SceneLookup.h"
 #include "engine/driver/StateDump.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +98,9 @@ void Driver::Up() {
 }
 
 bool Driver::SomethingRuns() const {
+    if (const Tweens* tweens = world_.findService<Tweens>(); tweens && tweens->activeCount() > 0) {
+        return true;
+    }
     for (const Behaviour* b : world_.FindObjectsOfType<Behaviour>(false)) {
         if (b->runningSequenceCount() > 0) {
             return true;
@@ -122,17 +127,12 @@ std::optional<glm::vec2> Driver::Resolve(const ScriptCommand& command, std::size
 
 bool Driver::Load(const ScriptCommand& command) {
     SceneManager& scenes = world_.scenes();
-    std::string name = command.name;
-    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        auto byNumber = name.size() < 6 ? scenes.NameOf(std::stoi(name)) : std::nullopt;
-        if (!byNumber) {
-            return Fail(command, "no scene number " + name + " in the build list");
-        }
-        name = *byNumber;
+    std::string error;
+    const auto resolved = SceneLookup::Resolve(world_, command.name, error);
+    if (!resolved) {
+        return Fail(command, error);
     }
-    if (!scenes.Exists(name)) {
-        return Fail(command, "no scene named '" + name + "'");
-    }
+    const std::string& name = *resolved;
     const std::string errorBefore = scenes.lastError();
     if (!scenes.LoadScene(name)) {
         return Fail(command, scenes.lastError());
@@ -160,18 +160,22 @@ bool Driver::Monkey(const ScriptCommand& command) {
     std::mt19937 random(command.seed.value_or(static_cast<unsigned>(world_.random()())));
     const glm::vec2 screen = glm::vec2(world_.screenSize());
     auto point = [&] {
-        return glm::vec2(std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.x - 1.0f))(random),
-                         std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.y - 1.0f))(random));
+        return glm::vec2(
+            std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.x - 1.0f))(random),
+            std::uniform_real_distribution<float>(0.0f, std::max(0.0f, screen.y - 1.0f))(random));
     };
     const long long end = framesStepped_ + FramesFor(command.seconds);
-    auto left = [&] { return end - framesStepped_; };
+    auto left = [&] {
+        return end - framesStepped_;
+    };
     while (left() > 0 && !ended_) {
         const bool drag = std::uniform_int_distribution<int>(0, 9)(random) < 4;
         if (left() < 3) {
             Frames(left());
         } else if (drag) {
             // Down, the moves, up: keep the whole drag inside the time left.
-            const long long moves = std::min<long long>(std::uniform_int_distribution<int>(3, 30)(random), left() - 2);
+            const long long moves =
+                std::min<long long>(std::uniform_int_distribution<int>(3, 30)(random), left() - 2);
             Down(point());
             MoveTo(point(), moves);
             Up();
@@ -261,12 +265,16 @@ bool Driver::Execute(const ScriptCommand& c) {
                 return Fail(c, "no object '" + c.name + "'");
             }
         }
-        out_ << StateDump::Scene(world_, below).dump() << "\n";
+        out_ << StateDump::Scene(world_, below)
+                    .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+             << "\n";
         out_.flush();
         return true;
     }
     case Kind::Prefs:
-        out_ << StateDump::Prefs(world_).dump() << "\n";
+        out_ << StateDump::Prefs(world_).dump(-1, ' ', false,
+                                              nlohmann::ordered_json::error_handler_t::replace)
+             << "\n";
         out_.flush();
         return true;
     case Kind::SetPref:

@@ -30,7 +30,8 @@ public:
     using FrameStep = std::function<bool()>;
     // Writes a PNG of the screen; false with `error` set when it cannot.
     using Screenshot = std::function<bool(const std::filesystem::path& file, std::string& error)>;
-    // True while something is still animating (tweens); sequences are checked by the driver itself.
+    // True while something is still animating; running tweens and sequences are checked by the
+    // driver itself.
     using BusyProbe = std::function<bool()>;
 
     // How long `drag` waits at most, after lifting the finger, for the drop to settle: until no

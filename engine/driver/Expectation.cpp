@@ -17,6 +17,11 @@ namespace {
 
 constexpr double kAbout = 0.01;
 
+// For messages: never throws on text that is not UTF-8.
+template <class J> std::string Text(const J& value) {
+    return value.dump(-1, ' ', false, J::error_handler_t::replace);
+}
+
 std::vector<std::string_view> SplitDots(std::string_view s) {
     std::vector<std::string_view> parts;
     std::size_t at = 0;
@@ -52,8 +57,9 @@ int ElementIndex(std::string_view part) {
 }
 
 // Follows `parts` (from `from`) into `value`.
-std::optional<nlohmann::ordered_json> Navigate(nlohmann::ordered_json value, const std::vector<std::string_view>& parts,
-                                               std::size_t from, std::string_view field, std::string& error) {
+std::optional<nlohmann::ordered_json> Navigate(nlohmann::ordered_json value,
+                                               const std::vector<std::string_view>& parts, std::size_t from,
+                                               std::string_view field, std::string& error) {
     for (std::size_t i = from; i < parts.size(); ++i) {
         const std::string key(parts[i]);
         if (value.is_object() && value.contains(key)) {
@@ -62,7 +68,7 @@ std::optional<nlohmann::ordered_json> Navigate(nlohmann::ordered_json value, con
                    static_cast<std::size_t>(ElementIndex(key)) < value.size()) {
             value = value[static_cast<std::size_t>(ElementIndex(key))];
         } else {
-            error = "'" + std::string(field) + "': " + value.dump() + " has no part '" + key + "'";
+            error = "'" + std::string(field) + "': " + Text(value) + " has no part '" + key + "'";
             return std::nullopt;
         }
     }
@@ -77,13 +83,20 @@ std::string KeysOf(const nlohmann::ordered_json& object) {
     return out;
 }
 
+// An unregistered type is known by its C++ name; a script gives it without namespaces.
+std::string_view UnqualifiedName(std::string_view name) {
+    const std::size_t colons = name.rfind("::");
+    return colons == std::string_view::npos ? name : name.substr(colons + 2);
+}
+
 const Component* ComponentOfType(const GameObject& object, std::string_view typeName) {
     const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
     for (const auto& c : object.components()) {
         if (c->isDestroying()) {
             continue;
         }
-        if (wanted ? (c->type() && c->type()->IsA(wanted->type)) : StateDump::TypeName(*c) == typeName) {
+        if (wanted ? (c->type() && c->type()->IsA(wanted->type))
+                   : UnqualifiedName(StateDump::TypeName(*c)) == typeName) {
             return c.get();
         }
     }
@@ -177,7 +190,8 @@ std::optional<nlohmann::json> Expectation::ObjectField(const GameObject* object,
     return std::nullopt;
 }
 
-std::optional<nlohmann::json> Expectation::RunField(World& world, std::string_view field, std::string& error) {
+std::optional<nlohmann::json> Expectation::RunField(World& world, std::string_view field,
+                                                    std::string& error) {
     if (field.starts_with("prefs.")) {
         const std::string key(field.substr(6));
         const auto value = world.service<Prefs>().store().Get(key);
@@ -244,8 +258,8 @@ std::optional<std::string> Expectation::Check(World& world, const ScriptCommand&
         return std::nullopt;
     }
     return "expect failed (line " + std::to_string(command.line) + "): " + what + ": expected " +
-           std::string(ScriptParser::OperatorName(command.op)) + " " + command.expected.dump() + ", actual " +
-           actual->dump();
+           std::string(ScriptParser::OperatorName(command.op)) + " " + Text(command.expected) + ", actual " +
+           Text(*actual);
 }
 
 } // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/driver/ScriptCommand.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +29,12 @@ class World;
 class Expectation {
 public:
     // nullopt with `error` when the field does not exist.
-    [[nodiscard]] static std::optional<nlohmann::json> ObjectField(const GameObject* object, std::string_view field,
-                                                                   std::string& error);
+    [[nodiscard]] static std::optional<nlohmann::json>
+    ObjectField(const GameObject* object, std::string_view field, std::string& error);
     [[nodiscard]] static std::optional<nlohmann::json> RunField(World& world, std::string_view field,
                                                                 std::string& error);
-    [[nodiscard]] static bool Holds(const nlohmann::json& actual, CompareOp op, const nlohmann::json& expected);
+    [[nodiscard]] static bool Holds(const nlohmann::json& actual, CompareOp op,
+                                    const nlohmann::json& expected);
 
     // The whole check; nullopt when it holds, else the message for stderr (path, field, expected and
     // actual values).

@@ -51,7 +51,8 @@ GameObject* ObjectLookup::Find(const World& world, std::string_view pathOrName) 
     }
     const bool isPath = pathOrName.front() == '/';
     for (GameObject* root : world.Roots()) {
-        GameObject* found = isPath ? FindPath(*root, "/" + root->name(), pathOrName) : FindName(*root, pathOrName);
+        GameObject* found =
+            isPath ? FindPath(*root, "/" + root->name(), pathOrName) : FindName(*root, pathOrName);
         if (found) {
             return found;
         }

@@ -2,7 +2,6 @@
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>

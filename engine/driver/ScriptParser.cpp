@@ -16,7 +16,9 @@ struct Word {
     bool quoted = false;
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsSpace(s.front())) {
@@ -138,7 +140,8 @@ std::string RestText(std::string_view body, const std::vector<Word>& words, std:
 }
 
 // Text between two words (exclusive of both), unquoted when it is exactly one quoted word.
-std::string TextBetween(std::string_view body, const std::vector<Word>& words, std::size_t first, std::size_t last) {
+std::string TextBetween(std::string_view body, const std::vector<Word>& words, std::size_t first,
+                        std::size_t last) {
     if (first > last) {
         return {};
     }
@@ -222,7 +225,8 @@ std::optional<Target> ScriptParser::ParseTarget(std::string_view text, std::stri
     return t;
 }
 
-std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int lineNumber, std::string& error) {
+std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int lineNumber,
+                                                     std::string& error) {
     const std::string_view body = StripComment(line);
     std::vector<Word> words;
     if (!SplitWords(body, words, error)) {

@@ -32,7 +32,8 @@ public:
 
     [[nodiscard]] static Result Parse(std::string_view script);
     // One line (no newline); nullopt for a blank or comment line. `line` numbers the result.
-    [[nodiscard]] static std::optional<ScriptCommand> ParseLine(std::string_view text, int line, std::string& error);
+    [[nodiscard]] static std::optional<ScriptCommand> ParseLine(std::string_view text, int line,
+                                                                std::string& error);
     // "x,y", "px:x,y", "/Path/To Object", "Name" or a quoted object.
     [[nodiscard]] static std::optional<Target> ParseTarget(std::string_view text, std::string& error);
     // "script.txt:12: reason: text", one line per error.

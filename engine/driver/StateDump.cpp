@@ -35,7 +35,9 @@ double ShortestFloat(float f) {
     return d;
 }
 
-nlohmann::ordered_json Vec3(const glm::vec3& v) { return {ShortestFloat(v.x), ShortestFloat(v.y), ShortestFloat(v.z)}; }
+nlohmann::ordered_json Vec3(const glm::vec3& v) {
+    return {ShortestFloat(v.x), ShortestFloat(v.y), ShortestFloat(v.z)};
+}
 
 void Collect(const GameObject& o, nlohmann::ordered_json& out) {
     out.push_back(StateDump::ObjectEntry(o));
@@ -96,7 +98,8 @@ nlohmann::ordered_json StateDump::ComponentEntry(const Component& component) {
         }
         Tidy(fields);
     }
-    nlohmann::ordered_json entry = {{"type", TypeName(component)}, {"enabled", component.enabled()}, {"fields", fields}};
+    nlohmann::ordered_json entry = {
+        {"type", TypeName(component)}, {"enabled", component.enabled()}, {"fields", fields}};
     nlohmann::ordered_json state(ComponentState::Of(component));
     if (!state.empty()) {
         Tidy(state);

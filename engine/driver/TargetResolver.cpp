@@ -3,11 +3,51 @@
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/driver/ObjectLookup.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-TargetResolver::TargetResolver(World& world) : world_(world) {}
+namespace {
+
+std::optional<Bounds> OwnColliders(const GameObject& object) {
+    std::optional<Bounds> out;
+    for (const Collider2D* c : object.GetComponents<Collider2D>()) {
+        if (!c->enabled()) {
+            continue;
+        }
+        const Bounds b = c->bounds();
+        if (out) {
+            out->Encapsulate(b);
+        } else {
+            out = b;
+        }
+    }
+    return out;
+}
+
+// A drawn element answers for itself; a bare rectangle (a layout group, a panel without an image)
+// is placed through the camera like anything in the world.
+std::optional<Bounds> InterfaceRect(const GameObject& object) {
+    if (const Graphic* g = object.GetComponent<Graphic>()) {
+        return Bounds{glm::vec3(g->screenCenter(), 0.0f), glm::vec3(0.0f)};
+    }
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const Camera* camera = object.world().mainCamera();
+    if (!rect || !camera) {
+        return std::nullopt;
+    }
+    const glm::vec2 centre = rect->localMin() + rect->size * 0.5f;
+    const glm::vec3 world = object.transform().TransformPoint(glm::vec3(centre, 0.0f));
+    return Bounds{glm::vec3(glm::vec2(camera->WorldToScreenPoint(world)), 0.0f), glm::vec3(0.0f)};
+}
+
+} // namespace
+
+TargetResolver::TargetResolver(World& world)
+    : world_(world), screenRect_(InterfaceRect), collider_(OwnColliders) {}
 
 std::optional<Bounds> TargetResolver::DrawnBounds(const GameObject& object) {
     std::optional<Bounds> out;

@@ -21,9 +21,11 @@ class World;
 class TargetResolver {
 public:
     // Screen-space rectangle (pixels, origin bottom left) of a user-interface element; nullopt for
-    // an object that is not one. Installed by the interface module's owner.
+    // an object that is not one. Default: an interface Graphic's drawn rectangle, else a
+    // RectTransform's rectangle through the main camera.
     using ScreenRectProbe = std::function<std::optional<Bounds>(const GameObject&)>;
-    // World-space bounds of an object's own enabled colliders; nullopt when it has none.
+    // World-space bounds of an object's own enabled colliders; nullopt when it has none. Default: the
+    // union of its enabled Collider2D bounds.
     using ColliderProbe = std::function<std::optional<Bounds>(const GameObject&)>;
 
     explicit TargetResolver(World& world);

@@ -283,9 +283,11 @@ void PhysicsWorld::EarlyUpdate() {
             b->Integrate(dt, gravity);
         }
     }
+    // Bodies changing type or marked for destruction change which pairs count.
     for (Rigidbody2D* b : bodies_) {
-        if (b->bodyType != b->seenType_) {
+        if (b->bodyType != b->seenType_ || (b->isDestroying() && !b->seenDestroying_)) {
             b->seenType_ = b->bodyType;
+            b->seenDestroying_ = b->isDestroying();
             ++bodyGeneration_;
         }
     }

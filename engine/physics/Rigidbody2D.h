@@ -67,7 +67,9 @@ private:
     PhysicsWorld* physics_ = nullptr;
     glm::vec2 force_{0.0f};
     float torque_ = 0.0f;
-    RigidbodyType2D seenType_ = RigidbodyType2D::Dynamic; // to notice type changes from code
+    // What the last step saw, to notice changes made from code.
+    RigidbodyType2D seenType_ = RigidbodyType2D::Dynamic;
+    bool seenDestroying_ = false;
 };
 
 } // namespace engine

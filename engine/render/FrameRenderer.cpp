@@ -42,13 +42,25 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), text
     indices_.reserve(8192);
 }
 
+FrameRenderer::FrameRenderer(SDL_Surface* target)
+    : renderer_(nullptr), target_(target), raster_(std::make_unique<SoftwareRasteriser>(target)), textures_(nullptr),
+      texts_(nullptr) {
+    vertices_.reserve(4096);
+    indices_.reserve(8192);
+}
+
 FrameRenderer::~FrameRenderer() = default;
 
 SDL_Color FrameRenderer::ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 void FrameRenderer::BeginView(World& world) {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    } else {
+        w = target_->w;
+        h = target_->h;
+    }
     output_ = {static_cast<float>(w), static_cast<float>(h)};
     const Camera* camera = world.mainCamera();
     const float size = camera ? camera->orthographicSize : kReferenceHeight / kPixelsPerUnit * 0.5f;
@@ -77,11 +89,15 @@ void FrameRenderer::Draw(World& world) {
     SetClip(std::nullopt);
     const Camera* camera = world.mainCamera();
     const SDL_Color bg = ToSdl(camera ? camera->backgroundColor : Color::Black());
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
-    // Untextured geometry (lines, plain quads) blends with the draw blend mode.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (raster_) {
+        raster_->Clear(bg);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+        // Untextured geometry (lines, plain quads) blends with the draw blend mode.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
     if (camera) {
         DrawWorld(world);
     }
@@ -94,16 +110,19 @@ void FrameRenderer::Draw(World& world) {
 
 // ---------------------------------------------------------------- batching
 
-void FrameRenderer::Batch(SDL_Texture* texture) {
-    if (texture != batchTexture_) {
+void FrameRenderer::Batch(const SpriteTexture& texture) {
+    if (texture.key() != batchTexture_.key()) {
         Flush();
         batchTexture_ = texture;
     }
 }
 
 void FrameRenderer::Flush() {
-    if (!indices_.empty()) {
-        if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+    if (!indices_.empty() && raster_) {
+        raster_->DrawTriangles(batchTexture_.surface, batchTexture_.rowSpans, vertices_.data(), indices_.data(),
+                               static_cast<int>(indices_.size()));
+    } else if (!indices_.empty()) {
+        if (SDL_RenderGeometry(renderer_, batchTexture_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
                                indices_.data(), static_cast<int>(indices_.size())) != 0) {
             Log::Error(std::string("FrameRenderer::Flush(): ") + SDL_GetError());
         }
@@ -120,7 +139,11 @@ void FrameRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
     }
     Flush();
     clip_ = clip;
-    SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+    if (raster_) {
+        raster_->SetClip(clip_);
+    } else {
+        SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+    }
 }
 
 int FrameRenderer::AddVertex(glm::vec2 pixel, glm::vec2 uv, SDL_Color color) {
@@ -148,17 +171,65 @@ SpriteTexture FrameRenderer::TextureFor(const Projection& p, const SpriteDraw& d
 void FrameRenderer::DrawTexturedRect(const Projection& p, const SpriteTexture& texture, glm::vec2 lo, glm::vec2 size,
                                      glm::vec4 uv, Color color) {
     const SDL_Color c = ToSdl(color);
-    if (c.a == 0) {
+    if (c.a == 0 || size.x == 0.0f || size.y == 0.0f) {
         return;
     }
-    Batch(texture.texture);
-    const glm::vec2 hi = lo + size;
-    const int a = AddVertex(p(lo), {uv.x, uv.y}, c);
-    AddVertex(p({hi.x, lo.y}), {uv.z, uv.y}, c);
-    AddVertex(p(hi), {uv.z, uv.w}, c);
-    AddVertex(p({lo.x, hi.y}), {uv.x, uv.w}, c);
-    for (int i : {0, 1, 2, 0, 2, 3}) {
-        indices_.push_back(a + i);
+    const glm::vec2 a = p(lo);
+    const glm::vec2 b = p(lo + size);
+    const float du = uv.z - uv.x;
+    const float dv = uv.w - uv.y;
+    const float screenDx = b.x - a.x;
+    const float screenDy = b.y - a.y;
+    const bool axisAligned = std::abs(p.axisX.y) < 1e-4f && std::abs(p.axisY.x) < 1e-4f;
+    // Texture u must grow with screen x and v with screen y (downwards) for a plain copy.
+    const bool unflipped = du * screenDx >= 0.0f && dv * screenDy >= 0.0f;
+    if (renderer_ && axisAligned && unflipped) {
+        // A plain copy: the software renderer blits it much faster than it fills triangles.
+        Flush();
+        const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(screenDx), std::abs(screenDy)};
+        if (!texture.texture) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        const SDL_Rect src{static_cast<int>(std::lround(std::min(uv.x, uv.z) * texture.size.x)),
+                           static_cast<int>(std::lround(std::min(uv.y, uv.w) * texture.size.y)),
+                           std::max(1, static_cast<int>(std::lround(std::abs(du) * texture.size.x))),
+                           std::max(1, static_cast<int>(std::lround(std::abs(dv) * texture.size.y)))};
+        SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture.texture, c.a);
+        SDL_RenderCopyF(renderer_, texture.texture, &src, &dst);
+        return;
+    }
+
+    // Triangles. SDL's own software renderer (the window's fallback) overflows its fixed-point
+    // interpolation and crashes when a triangle's pixel area times its texture's size gets large,
+    // so there big quads are cut into a grid. Our rasteriser takes them whole.
+    int nx = 1, ny = 1;
+    if (renderer_) {
+        const float lenX = glm::length(p.axisX) * std::abs(size.x);
+        const float lenY = glm::length(p.axisY) * std::abs(size.y);
+        const float texSide = texture.valid() ? static_cast<float>(std::max(texture.size.x, texture.size.y)) : 1.0f;
+        const float maxCell = std::clamp(std::sqrt(6.0e7f / std::max(texSide, 1.0f)), 32.0f, 1024.0f);
+        nx = std::clamp(static_cast<int>(std::ceil(lenX / maxCell)), 1, 64);
+        ny = std::clamp(static_cast<int>(std::ceil(lenY / maxCell)), 1, 64);
+    }
+    Batch(texture);
+    const int base = static_cast<int>(vertices_.size());
+    for (int j = 0; j <= ny; ++j) {
+        const float fy = static_cast<float>(j) / ny;
+        for (int i = 0; i <= nx; ++i) {
+            const float fx = static_cast<float>(i) / nx;
+            AddVertex(p({lo.x + size.x * fx, lo.y + size.y * fy}), {uv.x + du * fx, uv.y + dv * fy}, c);
+        }
+    }
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const int v = base + j * (nx + 1) + i;
+            for (int k : {v, v + 1, v + nx + 2, v, v + nx + 2, v + nx + 1}) {
+                indices_.push_back(k);
+            }
+        }
     }
 }
 
@@ -168,7 +239,7 @@ void FrameRenderer::DrawFan(const Projection& p, const SpriteTexture& texture, c
     if (c.a == 0 || local.size() < 3) {
         return;
     }
-    Batch(texture.texture);
+    Batch(texture);
     const int base = static_cast<int>(vertices_.size());
     for (std::size_t i = 0; i < local.size(); ++i) {
         AddVertex(p(local[i]), i < uv.size() ? uv[i] : glm::vec2(0.0f), c);
@@ -182,26 +253,25 @@ void FrameRenderer::DrawFan(const Projection& p, const SpriteTexture& texture, c
 
 void FrameRenderer::DrawSprite(const Projection& p, const SpriteDraw& d) {
     const SpriteTexture texture = TextureFor(p, d);
-    if (!texture.texture || d.size.x == 0.0f || d.size.y == 0.0f) {
+    if (!texture.valid() || d.size.x == 0.0f || d.size.y == 0.0f) {
         return;
     }
-    // Texture v runs downwards: the bottom of the rectangle is v = 1.
-    if (!d.sliced) {
-        glm::vec4 uv{0.0f, 1.0f, 1.0f, 0.0f};
+    // Texture v runs downwards: the bottom of the rectangle is v = 1. Flipping swaps the texture
+    // coordinates of a cell (and, when sliced, mirrors which border goes where).
+    auto drawCell = [&](glm::vec2 lo, glm::vec2 size, glm::vec4 uv) {
         if (d.flipX) {
             std::swap(uv.x, uv.z);
         }
         if (d.flipY) {
             std::swap(uv.y, uv.w);
         }
-        DrawTexturedRect(p, texture, d.localMin, d.size, uv, d.color);
+        DrawTexturedRect(p, texture, lo, size, uv, d.color);
+    };
+    if (!d.sliced) {
+        drawCell(d.localMin, d.size, {0.0f, 1.0f, 1.0f, 0.0f});
         return;
     }
 
-    const SDL_Color c = ToSdl(d.color);
-    if (c.a == 0) {
-        return;
-    }
     const glm::vec2 px = d.sprite->pixelSize;
     const float upp = d.unitsPerSpritePixel;
     float left = d.border.x * upp, bottom = d.border.y * upp, right = d.border.z * upp, top = d.border.w * upp;
@@ -217,37 +287,25 @@ void FrameRenderer::DrawSprite(const Projection& p, const SpriteDraw& d) {
         top *= f;
     }
     const glm::vec2 lo = d.localMin;
-    float xs[4] = {lo.x, lo.x + left, lo.x + d.size.x - right, lo.x + d.size.x};
-    float ys[4] = {lo.y, lo.y + bottom, lo.y + d.size.y - top, lo.y + d.size.y};
+    const float xs[4] = {lo.x, lo.x + left, lo.x + d.size.x - right, lo.x + d.size.x};
+    const float ys[4] = {lo.y, lo.y + bottom, lo.y + d.size.y - top, lo.y + d.size.y};
     const float us[4] = {0.0f, d.border.x / px.x, 1.0f - d.border.z / px.x, 1.0f};
     const float vs[4] = {1.0f, 1.0f - d.border.y / px.y, d.border.w / px.y, 0.0f};
-    // Flipping mirrors the geometry and keeps the texture coordinates.
-    if (d.flipX) {
-        for (float& x : xs) {
-            x = 2.0f * lo.x + d.size.x - x;
-        }
-    }
-    if (d.flipY) {
-        for (float& y : ys) {
-            y = 2.0f * lo.y + d.size.y - y;
-        }
-    }
-    Batch(texture.texture);
-    const int base = static_cast<int>(vertices_.size());
-    for (int j = 0; j < 4; ++j) {
-        for (int i = 0; i < 4; ++i) {
-            AddVertex(p({xs[i], ys[j]}), {us[i], vs[j]}, c);
-        }
-    }
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            if (xs[i] == xs[i + 1] || ys[j] == ys[j + 1]) {
+            glm::vec2 cellLo{xs[i], ys[j]};
+            const glm::vec2 cellSize{xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            if (cellSize.x == 0.0f || cellSize.y == 0.0f) {
                 continue;
             }
-            const int a = base + j * 4 + i;
-            for (int k : {a, a + 1, a + 5, a, a + 5, a + 4}) {
-                indices_.push_back(k);
+            // A flipped sprite mirrors each cell's place; drawCell mirrors its texture.
+            if (d.flipX) {
+                cellLo.x = 2.0f * lo.x + d.size.x - xs[i + 1];
             }
+            if (d.flipY) {
+                cellLo.y = 2.0f * lo.y + d.size.y - ys[j + 1];
+            }
+            drawCell(cellLo, cellSize, {us[i], vs[j], us[i + 1], vs[j + 1]});
         }
     }
 }
@@ -365,7 +423,7 @@ void FrameRenderer::DrawLine(LineRenderer& line) {
     for (std::size_t i = 1; i < pts.size(); ++i) {
         total += glm::length(glm::vec2(pts[i] - pts[i - 1]));
     }
-    Batch(nullptr);
+    Batch(SpriteTexture{});
     const int base = static_cast<int>(vertices_.size());
     float along = 0.0f;
     for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -422,7 +480,7 @@ void FrameRenderer::DrawParticles(ParticleSystem& ps) {
             d.localMin = -0.5f * size;
             d.color = particle.color;
             DrawSprite(p, d);
-        } else if (dot.texture) {
+        } else if (dot.valid()) {
             DrawTexturedRect(p, dot, -0.5f * size, size, {0.0f, 1.0f, 1.0f, 0.0f}, particle.color);
         }
     }

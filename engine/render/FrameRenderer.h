@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/SoftwareRasteriser.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
@@ -8,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,13 +33,15 @@ struct Sprite;
 // size 5.4 that is 100 pixels per world unit. A narrower or wider window shows less or more at the
 // sides; nothing is letterboxed.
 //
-// Everything is drawn as textured triangles through SDL_RenderGeometry, so a full 3D transform
-// (a door rotated about y narrows) is projected orthographically by dropping z, in the software
-// renderer as well. Draws with the same texture and clip are batched; the batch buffers are kept
-// between frames.
+// Everything is drawn as textured triangles, so a full 3D transform (a door rotated about y
+// narrows) is projected orthographically by dropping z. Two back ends: an SDL renderer (the
+// window; unrotated quads become plain copies there) or an ARGB8888 surface drawn by our own
+// SoftwareRasteriser (headless frames, screenshots, tests). Draws with the same texture and clip
+// are batched; the batch buffers are kept between frames.
 class FrameRenderer {
 public:
     explicit FrameRenderer(SDL_Renderer* renderer);
+    explicit FrameRenderer(SDL_Surface* target);
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -45,7 +49,10 @@ public:
     // One full frame into the renderer's current target (not presented).
     void Draw(World& world);
 
+    // Null when drawing into a surface.
     SDL_Renderer* sdl() const { return renderer_; }
+    // The software back end, or null.
+    const SoftwareRasteriser* rasteriser() const { return raster_.get(); }
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }
     const std::filesystem::path& assetRoot() const { return assetRoot_; }
@@ -106,10 +113,12 @@ private:
     void DrawParticles(ParticleSystem& particles);
     void DrawInterface(World& world);
     void DrawOverlay(World& world);
-    void Batch(SDL_Texture* texture);
+    void Batch(const SpriteTexture& texture);
     int AddVertex(glm::vec2 pixel, glm::vec2 uv, SDL_Color color);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
+    std::unique_ptr<SoftwareRasteriser> raster_;
     TextureCache textures_;
     TextCache texts_;
     std::filesystem::path assetRoot_;
@@ -118,7 +127,7 @@ private:
     glm::vec2 cameraPosition_{0.0f};
     float pixelsPerUnit_ = 100.0f;
 
-    SDL_Texture* batchTexture_ = nullptr;
+    SpriteTexture batchTexture_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::optional<SDL_Rect> clip_;

@@ -226,6 +226,10 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+nlohmann::json ParticleSystem::Describe() const {
+    return {{"isPlaying", playing_}, {"isEmitting", emitting_}, {"particleCount", particleCount()}};
+}
+
 Bounds ParticleSystem::bounds() const {
     if (particles_.empty()) {
         return {transform().position(), glm::vec3(0.0f)};

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace engine {
@@ -73,6 +74,9 @@ public:
     float time() const { return static_cast<float>(elapsed_); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
+
+    // For the automation driver's dump: {"isPlaying": true, "isEmitting": false, "particleCount": 12}.
+    nlohmann::json Describe() const;
 
     // One simulation step (called by the service).
     void Simulate(float dt);

@@ -12,7 +12,6 @@ ScreenCapture::ScreenCapture(World& world) : Subsystem(world) {}
 ScreenCapture::~ScreenCapture() {
     // The drawing state holds textures of the renderer: gone before it.
     frame_.reset();
-    renderer_.reset();
     surface_.reset();
 }
 
@@ -20,22 +19,14 @@ SDL_Surface* ScreenCapture::RenderOffscreen() {
     const glm::ivec2 size = glm::max(world().screenSize(), glm::ivec2(1));
     if (!surface_ || surface_->w != size.x || surface_->h != size.y) {
         frame_.reset();
-        renderer_.reset();
         surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!surface_) {
             Log::Error(std::string("ScreenCapture::RenderOffscreen(): ") + SDL_GetError());
             return nullptr;
         }
-        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-        if (!renderer_) {
-            Log::Error(std::string("ScreenCapture::RenderOffscreen(): ") + SDL_GetError());
-            surface_.reset();
-            return nullptr;
-        }
-        frame_ = std::make_unique<FrameRenderer>(renderer_.get());
+        frame_ = std::make_unique<FrameRenderer>(surface_.get());
     }
     frame_->Draw(world());
-    SDL_RenderFlush(renderer_.get());
     return surface_.get();
 }
 

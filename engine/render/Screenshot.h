@@ -10,9 +10,10 @@
 
 namespace engine {
 
-// Pictures of the current frame. Without a window the world is drawn by the software renderer
-// into a surface of the world's screen size (no display or video driver needed); a window installs
-// itself as the source while it is open, and then the picture is what the window shows.
+// Pictures of the current frame. Without a window the world is drawn in software (our
+// SoftwareRasteriser) into a surface of the world's screen size: no display, video driver or SDL
+// initialisation needed. A window installs itself as the source while it is open, and then the
+// picture is what the window shows.
 class ScreenCapture final : public Subsystem {
 public:
     using Source = std::function<SurfacePtr()>;
@@ -33,7 +34,6 @@ public:
 private:
     Source source_;
     SurfacePtr surface_;
-    RendererPtr renderer_;
     std::unique_ptr<FrameRenderer> frame_;
 };
 

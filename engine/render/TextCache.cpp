@@ -61,10 +61,20 @@ SpriteTexture TextCache::Get(const std::string& fontFile, int pixelSize, const s
             SurfacePtr surface(
                 TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth));
             if (surface) {
-                entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-                if (entry.texture) {
-                    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-                    entry.size = {surface->w, surface->h};
+                entry.size = {surface->w, surface->h};
+                if (!renderer_) {
+                    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+                    }
+                    entry.surface = std::move(surface);
+                    if (entry.surface) {
+                        TextureCache::MeasureRows(*entry.surface, entry.rowSpans);
+                    }
+                } else {
+                    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+                    if (entry.texture) {
+                        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+                    }
                 }
             } else {
                 Log::Error(std::string("TextCache::Get(): ") + TTF_GetError());
@@ -73,7 +83,8 @@ SpriteTexture TextCache::Get(const std::string& fontFile, int pixelSize, const s
         it = entries_.emplace(key, std::move(entry)).first;
     }
     it->second.lastUsed = frame_;
-    return {it->second.texture.get(), it->second.size};
+    const Entry& e = it->second;
+    return {e.texture.get(), e.surface.get(), e.size, e.rowSpans.empty() ? nullptr : e.rowSpans.data()};
 }
 
 void TextCache::EndFrame() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class TextCache {
 public:
     enum class Align { Left = 0, Center = 1, Right = 2 };
 
+    // With a null renderer the texts are kept as surfaces for the software rasteriser.
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -35,6 +37,8 @@ private:
     using Key = std::tuple<std::string, int, std::string, int, int>;
     struct Entry {
         TexturePtr texture;
+        SurfacePtr surface; // software rasteriser only
+        std::vector<std::uint16_t> rowSpans;
         glm::ivec2 size{0};
         long long lastUsed = 0;
     };

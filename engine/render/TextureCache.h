@@ -9,15 +9,24 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 struct Sprite;
 
-// A texture ready to draw and the size it was made at (pixels).
+// A picture ready to draw and the size it was made at (pixels): an SDL texture for an SDL
+// renderer, or an ARGB8888 surface for the software rasteriser.
 struct SpriteTexture {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
     glm::ivec2 size{0};
+    // Software only: per texel row, the first and one past the last texel that is not fully
+    // transparent (so unrotated draws skip transparent margins), or null.
+    const std::uint16_t* rowSpans = nullptr;
+
+    bool valid() const { return texture || surface; }
+    const void* key() const { return texture ? static_cast<const void*>(texture) : surface; }
 };
 
 // The textures of one SDL renderer. SVG sprites are rasterised at the size they are drawn on
@@ -26,6 +35,7 @@ struct SpriteTexture {
 // and scaled when drawn. Nothing here runs per frame once a size has been seen.
 class TextureCache {
 public:
+    // With a null renderer the pictures are kept as surfaces for the software rasteriser.
     explicit TextureCache(SDL_Renderer* renderer);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -47,9 +57,20 @@ public:
 private:
     struct Entry {
         TexturePtr texture;
+        SurfacePtr surface;
+        std::vector<std::uint16_t> rowSpans;
         glm::ivec2 size{0};
+        SpriteTexture view() const {
+            return {texture.get(), surface.get(), size, rowSpans.empty() ? nullptr : rowSpans.data()};
+        }
     };
     SpriteTexture Make(Entry& entry, SurfacePtr surface);
+
+public:
+    // Fills `spans` (two values a row) for an ARGB8888 surface.
+    static void MeasureRows(const SDL_Surface& surface, std::vector<std::uint16_t>& spans);
+
+private:
 
     SDL_Renderer* renderer_;
     // (sprite path, bucket index; INT32_MIN for PNG) -> texture.

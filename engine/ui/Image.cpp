@@ -63,7 +63,7 @@ void Image::Draw(FrameRenderer& renderer) const {
         return;
     }
     const SpriteTexture texture = sprite ? renderer.TextureFor(p, d) : SpriteTexture{};
-    if (sprite && !texture.texture) {
+    if (sprite && !texture.valid()) {
         return;
     }
     const glm::vec2 lo = d.localMin;

@@ -37,7 +37,7 @@ void Text::Draw(FrameRenderer& renderer) const {
     const std::string fontFile = (renderer.assetRoot() / (font ? font->path : std::string(Font::kDefaultPath))).string();
     const SpriteTexture texture =
         renderer.texts().Get(fontFile, pixelSize, text, wrap, static_cast<TextCache::Align>(column));
-    if (!texture.texture) {
+    if (!texture.valid()) {
         return;
     }
     const glm::vec2 drawn = glm::vec2(texture.size) * unitsPerTexel;

@@ -214,6 +214,7 @@ TEST_F(AnimatorTest, PlaySwitchesStateAndResetReturnsToTheDefaultPose) {
     animator.Play("Open"); // already playing: goes on
     world.Step(0.25);
     EXPECT_NEAR(animator.normalizedTime(), 0.75f, 1e-5f);
+    EXPECT_EQ(animator.Describe()["state"], "Open");
     animator.Play("Missing");
     EXPECT_EQ(animator.currentState(), "Open");
 
@@ -255,6 +256,22 @@ TEST_F(AnimatorTest, LoadsClipFilesThroughTheAssetStore) {
     EXPECT_EQ(clip->path, "animations/LightAnimation.json");
     ASSERT_EQ(clip->tracks.size(), 1u);
     EXPECT_EQ(clip->tracks[0].keys[0].sprite->path, "art/open.svg");
+}
+
+TEST_F(AnimatorTest, CopiesShareTheClipListAndStartInTheDefaultState) {
+    std::filesystem::create_directories(dir / "animations");
+    std::ofstream(dir / "animations" / "Idle.json") << R"({"length": 1, "loop": true})";
+    std::ofstream(dir / "animations" / "Wave.json") << R"({"length": 1})";
+    auto& animator = root.AddComponent<Animator>();
+    animator.clips = {world.service<Assets>().Load<AnimationClip>("animations/Idle.json"),
+                      world.service<Assets>().Load<AnimationClip>("animations/Wave.json")};
+    animator.Play("Wave");
+    GameObject& copy = world.Instantiate(root);
+    auto* c = copy.GetComponent<Animator>();
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->clips.size(), 2u);
+    EXPECT_EQ(c->clips[1], animator.clips[1]);
+    EXPECT_EQ(c->currentState(), "Idle");
 }
 
 TEST_F(AnimatorTest, MalformedClipsAreRejectedWithAReason) {

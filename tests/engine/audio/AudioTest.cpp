@@ -154,6 +154,63 @@ TEST_F(AudioTest, OggDurationIsReadWithoutADevice) {
     EXPECT_EQ(clip->info.channels, 1);
 }
 
+// One Ogg page holding one packet (the reader does not check page checksums).
+std::string OggPage(std::uint64_t granule, std::uint32_t serial, const std::string& packet) {
+    std::string page = "OggS";
+    page.push_back('\0');
+    page.push_back('\0');
+    Put32(page, static_cast<std::uint32_t>(granule));
+    Put32(page, static_cast<std::uint32_t>(granule >> 32));
+    Put32(page, serial);
+    Put32(page, 0);
+    Put32(page, 0);
+    page.push_back(char(1));
+    page.push_back(char(packet.size()));
+    return page + packet;
+}
+
+TEST_F(AudioTest, OggLengthComesFromTheLastGranuleOfTheFirstStream) {
+    std::string opusHead = "OpusHead";
+    opusHead.push_back(char(1));
+    opusHead.push_back(char(2));
+    Put16(opusHead, 312); // pre-skip
+    Put32(opusHead, 44100);
+    Put16(opusHead, 0);
+    opusHead.push_back('\0');
+    const std::string opus = OggPage(0, 7, opusHead) + OggPage(24312, 7, "audio") +
+                             OggPage(~std::uint64_t(0), 7, "continued") + OggPage(48312, 7, "audio") +
+                             OggPage(96000, 9, "another stream's page");
+    std::string vorbisId = "\x01vorbis";
+    Put32(vorbisId, 0);
+    vorbisId.push_back(char(1));
+    Put32(vorbisId, 16000);
+    vorbisId.append(13, '\0');
+    const std::string vorbis =
+        OggPage(0, 3, vorbisId) + OggPage(8000, 3, "audio") + OggPage(12000, 3, "audio");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"opus, 48 kHz granules minus pre-skip", opus, 1.0},
+        {"vorbis", vorbis, 0.75},
+        {"vorbis with a damaged last page", vorbis.substr(0, vorbis.size() - 3), 0.5},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir / "case.ogg";
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        std::string error;
+        auto info = AudioClip::ReadInfo(file.string(), error);
+        ASSERT_TRUE(info) << c.what << ": " << error;
+        EXPECT_NEAR(info->duration, c.seconds, 1e-9) << c.what;
+    }
+    const fs::path file = dir / "headers-only.ogg";
+    std::ofstream(file, std::ios::binary) << OggPage(0, 3, vorbisId);
+    std::string error;
+    EXPECT_FALSE(AudioClip::ReadInfo(file.string(), error));
+}
+
 TEST_F(AudioTest, SilentBackendReportsWhatPlaysUntilTheClipEnds) {
     EXPECT_EQ(std::string(world.service<Audio>().backendName()), "silent");
     source.clip = WavClip("click.wav", 0.25);
@@ -168,6 +225,10 @@ TEST_F(AudioTest, SilentBackendReportsWhatPlaysUntilTheClipEnds) {
     EXPECT_EQ(d["isPlaying"], true);
     EXPECT_EQ(d["loop"], false);
     EXPECT_EQ(d["volume"], 0.5);
+    const nlohmann::json all = world.service<Audio>().Describe();
+    EXPECT_EQ(all["backend"], "silent");
+    ASSERT_EQ(all["sources"].size(), 1u);
+    EXPECT_EQ(all["sources"][0]["path"], "/Speaker");
     // Sounds run on real time: a stopped game clock does not hold them.
     world.time().setTimeScale(0.0f);
     world.Step(0.125);
@@ -234,6 +295,20 @@ TEST_F(AudioTest, StopEndsEverythingAndDisablingASourceSilencesIt) {
     world.Destroy(speaker);
     world.Step(0.01);
     EXPECT_TRUE(world.service<Audio>().sources().empty());
+}
+
+TEST_F(AudioTest, CopiesShareTheClipAndDoNotInheritPlayback) {
+    source.clip = WavClip("loop.wav", 1.0);
+    source.loop = true;
+    source.volume = 0.3f;
+    source.Play();
+    GameObject& copy = world.Instantiate(speaker);
+    auto* c = copy.GetComponent<AudioSource>();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->clip, source.clip); // the same cached asset
+    EXPECT_TRUE(c->loop);
+    EXPECT_FLOAT_EQ(c->volume, 0.3f);
+    EXPECT_FALSE(c->isPlaying());
 }
 
 TEST(AudioMixerTest, MixerBackendPlaysOnTheDummyDevice) {

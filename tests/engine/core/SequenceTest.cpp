@@ -217,6 +217,17 @@ TEST_F(InvokeTest, CallCancelledByAnEarlierCallOfTheSameFrameDoesNotRun) {
     EXPECT_TRUE(Probe::EventsOf("Other:Count").empty());
 }
 
+TEST_F(InvokeTest, CallsDueInOneFrameRunInDueOrderTiesInScheduleOrder) {
+    auto& other = MakeWith<Probe>("Other");
+    owner.Invoke("Count", 0.03f);
+    other.Invoke("Ping", 0.02f);
+    owner.Invoke("Ping", 0.02f);
+    Step(0.05);
+    ASSERT_GE(Probe::Events().size(), 3u);
+    const std::vector<std::string> calls(Probe::Events().end() - 3, Probe::Events().end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"Other:Ping", "Owner:Ping", "Owner:Count"}));
+}
+
 TEST_F(InvokeTest, DestroyedTargetAndUnknownOperationCallNothing) {
     owner.Invoke("Ping", 0.1f);
     owner.Invoke("NoSuchOperation", 0.1f);

@@ -63,6 +63,8 @@ TEST_F(ParticleSystemTest, NonLoopingSystemStopsEmittingAfterItsDurationAndPlays
     EXPECT_FALSE(ps.isEmitting());
     EXPECT_TRUE(ps.isPlaying());
     EXPECT_GT(ps.particleCount(), 0);
+    EXPECT_EQ(ps.Describe()["isPlaying"], true);
+    EXPECT_EQ(ps.Describe()["isEmitting"], false);
     const int left = ps.particleCount();
     Run(0.25);
     EXPECT_LE(ps.particleCount(), left); // no new ones
@@ -244,6 +246,25 @@ TEST_F(ParticleSystemTest, PlayOnAwakeStartsWhenEnabled) {
     world.Step(0.1);
     EXPECT_EQ(ps.particleCount(), 3);
     EXPECT_EQ(world.service<ParticleService>().systems().size(), 1u);
+}
+
+TEST_F(ParticleSystemTest, CopiesKeepEverySetting) {
+    auto& ps = System(12.0f, {{0.0f, 5}, {0.25f, 2}});
+    ps.shape = ParticleShape::Box;
+    ps.boxSize = {3.0f, 0.5f};
+    ps.endColor = {0, 1, 0, 0};
+    ps.loop = true;
+    GameObject& copy = world.Instantiate(effect);
+    auto* c = copy.GetComponent<ParticleSystem>();
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->bursts.size(), 2u);
+    EXPECT_FLOAT_EQ(c->bursts[1].time, 0.25f);
+    EXPECT_EQ(c->bursts[1].count, 2);
+    EXPECT_EQ(c->shape, ParticleShape::Box);
+    EXPECT_EQ(c->boxSize, glm::vec2(3.0f, 0.5f));
+    EXPECT_EQ(c->endColor, (Color{0, 1, 0, 0}));
+    EXPECT_TRUE(c->loop);
+    EXPECT_FLOAT_EQ(c->rateOverTime, 12.0f);
 }
 
 } // namespace

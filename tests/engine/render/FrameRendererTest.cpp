@@ -1,9 +1,12 @@
 #include "engine/render/FrameRenderer.h"
 
 #include "engine/render/OffscreenFixture.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <SDL_image.h>
@@ -269,6 +272,90 @@ TEST_F(FrameRendererTest, ScreenshotWritesAPngOfTheFrame) {
     EXPECT_TRUE(Near(Pixel(argb.get(), kWidth / 2, kHeight / 2), kRed));
     EXPECT_TRUE(Near(Pixel(argb.get(), 5, 5), kWhite));
     EXPECT_FALSE(Screenshot(world, (assets / "no-such-dir" / "shot.png").string()));
+}
+
+TEST_F(FrameRendererTest, LineIsAStripWithWidthAndColourGradient) {
+    auto& line = world.CreateObject("Cord").AddComponent<LineRenderer>();
+    line.setPositionCount(3);
+    line.SetPosition(0, {-1.5f, 0.0f, 0.0f});
+    line.SetPosition(1, {0.0f, 0.0f, 0.0f});
+    line.SetPosition(2, {0.0f, 1.0f, 0.0f});
+    line.startWidth = 0.3f;
+    line.endWidth = 0.1f;
+    line.startColor = {1, 0, 0, 1};
+    line.endColor = {0, 0, 1, 1};
+    SDL_Surface* s = Render();
+    // Red at the start, blue at the end, a mix where the line turns.
+    EXPECT_TRUE(Near(PixelAt(s, {-1.45f, 0.0f}), {250, 0, 5, 255}, 8));
+    EXPECT_TRUE(Near(PixelAt(s, {0.0f, 0.95f}), {5, 0, 250, 255}, 8));
+    const SDL_Color corner = PixelAt(s, {0.0f, 0.0f});
+    EXPECT_NEAR(corner.r, 102, 10); // 1.5 of the 2.5 units along: 60 % of the way to blue
+    EXPECT_NEAR(corner.b, 153, 10);
+    // Wider at the start than at the end.
+    EXPECT_FALSE(Near(PixelAt(s, {-1.4f, 0.12f}), kWhite));
+    EXPECT_TRUE(Near(PixelAt(s, {0.08f, 0.9f}), kWhite));
+    EXPECT_EQ(line.GetPosition(5), glm::vec3(0.0f));
+}
+
+TEST_F(FrameRendererTest, SkinnedMeshDrawsItsSpriteOnItsBone) {
+    GameObject& bone = world.CreateObject("Forearm");
+    bone.transform().setPosition({1.0f, 0.0f, 0.0f});
+    auto& mesh = bone.AddComponent<SkinnedSpriteMesh>();
+    mesh.sprite = Solid("white.svg", "#ffffff");
+    mesh.pivot = {0.0f, 0.5f}; // the sprite hangs to the right of its bone
+    mesh.color = {0, 0, 1, 1};
+    SDL_Surface* s = Render();
+    EXPECT_TRUE(Near(PixelAt(s, {1.5f, 0.0f}), kBlue));
+    EXPECT_TRUE(Near(PixelAt(s, {0.9f, 0.0f}), kWhite));
+    mesh.flipX = true;
+    bone.transform().setEulerAngles({0.0f, 0.0f, 90.0f}); // now it points up
+    s = Render();
+    EXPECT_TRUE(Near(PixelAt(s, {1.0f, 0.5f}), kBlue));
+    EXPECT_TRUE(Near(PixelAt(s, {1.5f, 0.0f}), kWhite));
+}
+
+TEST_F(FrameRendererTest, SdlRendererBackEndDrawsTheSameFrame) {
+    // The window draws through an SDL renderer, headless frames through our rasteriser: a scene with
+    // sorting, tint, flips, slicing, rotation and a mask must look the same in both.
+    auto frame = Svg("frame.svg", 30, 30,
+                     "<rect x='0' y='0' width='30' height='30' fill='#ff0000'/>"
+                     "<rect x='5' y='5' width='20' height='20' fill='#0000ff'/>");
+    auto halves = Svg("halves.svg", 100, 100,
+                      "<rect x='0' y='0' width='50' height='100' fill='#ff0000'/>"
+                      "<rect x='50' y='0' width='50' height='100' fill='#0000ff'/>");
+    SpriteRenderer& sliced = AddSprite("Sliced", frame, glm::vec3(-1.2f, 0.6f, 0.0f));
+    sliced.drawMode = SpriteDrawMode::Sliced;
+    sliced.size = {0.9f, 0.6f};
+    sliced.border = {5, 5, 5, 5};
+    AddSprite("Flipped", halves, glm::vec3(0.0f, 0.6f, 0.0f)).flipX = true;
+    SpriteRenderer& tinted = AddSprite("Tinted", halves, glm::vec3(1.2f, 0.6f, 0.0f));
+    tinted.color = {0.5f, 1.0f, 1.0f, 0.6f};
+    SpriteRenderer& door = AddSprite("Door", halves, glm::vec3(-1.2f, -0.7f, 0.0f));
+    door.transform().setEulerAngles({0.0f, 50.0f, 30.0f});
+    SpriteRenderer& masked = AddSprite("Masked", halves, glm::vec3(1.0f, -0.7f, 0.0f));
+    masked.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    GameObject& m = world.CreateObject("Mask");
+    m.transform().setPosition({1.2f, -0.7f, 0.0f});
+    m.AddComponent<SpriteMask>().sprite = Solid("mask.svg", "#000000", 50, 50);
+    world.service<Overlay>().Queue({glm::vec4(0, 0, 100, 100), Color{0, 0, 0, 0.5f}, 0, nullptr});
+
+    SDL_Surface* ours = Render();
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(sdl, nullptr);
+    {
+        FrameRenderer theirs(sdl.get());
+        theirs.Draw(world);
+        SDL_RenderFlush(sdl.get());
+    }
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            differing += Near(Pixel(ours, x, y), Pixel(target.get(), x, y), 8) ? 0 : 1;
+        }
+    }
+    // Edges may round to the neighbouring pixel; nothing else may differ.
+    EXPECT_LT(differing, kWidth * kHeight / 100) << differing << " pixels differ";
 }
 
 } // namespace

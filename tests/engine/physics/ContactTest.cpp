@@ -1,0 +1,226 @@
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using engine::RigidbodyType2D;
+using Log = std::vector<std::string>;
+
+class ContactTest : public PhysicsFixture {};
+
+struct KindCase {
+    const char* name;
+    bool itemTrigger;
+    bool targetTrigger;
+    RigidbodyType2D itemBody;
+    bool freeze;
+    const char* kind; // "Trigger", "Collision" or nullptr for no notifications
+};
+
+TEST_F(ContactTest, MovedItemEntersStaysAndExitsOnBothObjects) {
+    const KindCase cases[] = {
+        {"kinematic onto a trigger area", false, true, RigidbodyType2D::Kinematic, false, "Trigger"},
+        {"kinematic onto a plain collider", false, false, RigidbodyType2D::Kinematic, false, "Collision"},
+        {"trigger item onto a plain collider", true, false, RigidbodyType2D::Kinematic, false, "Trigger"},
+        {"frozen dynamic body", false, false, RigidbodyType2D::Dynamic, true, "Collision"},
+        {"static body on both sides counts as no body", false, true, RigidbodyType2D::Static, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto& target = Box("Target", {0.0f, 0.0f});
+        target.isTrigger = c.targetTrigger;
+        auto& item = Circle("Item", {3.0f, 0.0f}, 0.5f);
+        item.isTrigger = c.itemTrigger;
+        auto& body = Body(item, c.itemBody);
+        if (c.freeze) {
+            body.constraints = engine::RigidbodyConstraints2D::FreezeAll;
+        }
+        Record(target);
+        Record(item);
+        Frames(2);
+        EXPECT_EQ(Take(), Log{}) << c.name << ": apart";
+
+        item.transform().setPosition({0.8f, 0.0f, 0.0f});
+        Frame();
+        const std::string k = c.kind ? c.kind : "";
+        const Log enter = c.kind ? Log{"Target:" + k + "Enter:Item", "Item:" + k + "Enter:Target"} : Log{};
+        EXPECT_EQ(Take(), enter) << c.name << ": moved on";
+        Frame();
+        const Log stay = c.kind ? Log{"Target:" + k + "Stay:Item", "Item:" + k + "Stay:Target"} : Log{};
+        EXPECT_EQ(Take(), stay) << c.name << ": resting on it";
+
+        item.transform().setPosition({1.2f, 0.0f, 0.0f});
+        Frame();
+        const Log exit = c.kind ? Log{"Target:" + k + "Exit:Item", "Item:" + k + "Exit:Target"} : Log{};
+        EXPECT_EQ(Take(), exit) << c.name << ": moved away";
+        Frame();
+        EXPECT_EQ(Take(), Log{}) << c.name << ": gone";
+
+        world.Destroy(target.gameObject());
+        world.Destroy(item.gameObject());
+        Frame();
+        Take();
+    }
+}
+
+TEST_F(ContactTest, CollidersWithoutMovingBodiesNeverTouch) {
+    auto& a = Box("A", {0.0f, 0.0f});
+    auto& b = Box("B", {0.3f, 0.0f});
+    Record(a);
+    Record(b);
+    Frames(2);
+    b.transform().setPosition({0.2f, 0.0f, 0.0f});
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(physics().contactCount(), 0u);
+}
+
+TEST_F(ContactTest, CollisionNamesBothSides) {
+    auto& target = Box("Target", {0.0f, 0.0f});
+    auto& item = Circle("Item", {0.2f, 0.0f}, 0.5f);
+    auto& body = Body(item);
+    body.velocity = {0.0f, 0.0f};
+    auto& targetLog = Record(target);
+    auto& itemLog = Record(item);
+    Frame();
+    ASSERT_EQ(targetLog.collisions.size(), 1u);
+    ASSERT_EQ(itemLog.collisions.size(), 1u);
+    const engine::Collision2D& seenByTarget = targetLog.collisions[0];
+    EXPECT_EQ(seenByTarget.collider, &item);
+    EXPECT_EQ(seenByTarget.otherCollider, &target);
+    EXPECT_EQ(seenByTarget.gameObject, &item.gameObject());
+    EXPECT_EQ(seenByTarget.rigidbody, &body);
+    EXPECT_EQ(seenByTarget.otherRigidbody, nullptr);
+    const engine::Collision2D& seenByItem = itemLog.collisions[0];
+    EXPECT_EQ(seenByItem.collider, &target);
+    EXPECT_EQ(seenByItem.otherCollider, &item);
+    EXPECT_EQ(seenByItem.gameObject, &target.gameObject());
+    EXPECT_EQ(seenByItem.rigidbody, nullptr);
+    EXPECT_EQ(seenByItem.otherRigidbody, &body);
+}
+
+TEST_F(ContactTest, ExitWhenTheOtherIsDestroyedMidContact) {
+    auto& target = Box("Target", {0.0f, 0.0f});
+    auto& item = Circle("Item", {0.2f, 0.0f}, 0.5f);
+    Body(item);
+    Record(target);
+    Record(item);
+    Frame();
+    Frame();
+    ASSERT_EQ(Take(), (Log{"Target:CollisionEnter:Item", "Item:CollisionEnter:Target", "Target:CollisionStay:Item",
+                           "Item:CollisionStay:Target"}));
+    world.Destroy(target.gameObject());
+    Frame(); // destruction at the end of this frame ends the contact
+    EXPECT_EQ(Take(), (Log{"Item:CollisionExit:Target"}));
+    Frames(2);
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(physics().contactCount(), 0u);
+}
+
+TEST_F(ContactTest, HandlersMayDestroyDisableAndMoveDuringNotifications) {
+    auto& target = Box("Target", {0.0f, 0.0f});
+    target.isTrigger = true;
+    auto& other = Box("Other", {0.5f, 0.0f});
+    other.isTrigger = true;
+    auto& item = Circle("Item", {0.2f, 0.0f}, 0.5f);
+    Body(item);
+    Record(target);
+    Record(other);
+    auto& itemLog = Record(item);
+    // On its first touch the item destroys the target, switches the other area off and jumps away.
+    itemLog.onEvent = [&](const std::string& event, engine::Collider2D* with) {
+        if (event != "TriggerEnter" || !with) {
+            return;
+        }
+        if (with->gameObject().name() == "Target") {
+            world.Destroy(with->gameObject());
+        } else {
+            with->setEnabled(false);
+            item.transform().setPosition({10.0f, 0.0f, 0.0f});
+        }
+    };
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Target:TriggerEnter:Item", "Item:TriggerEnter:Target", "Other:TriggerEnter:Item",
+                           "Item:TriggerEnter:Other", "Other:TriggerExit:Item", "Item:TriggerExit:Other",
+                           // The destroyed target leaves at the end of the frame; only the item hears it.
+                           "Item:TriggerExit:Target"}));
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+    EXPECT_EQ(physics().contactCount(), 0u);
+}
+
+struct LeaveCase {
+    const char* name;
+    std::function<void(engine::Collider2D& target)> leave;
+    Log expected;
+};
+
+TEST_F(ContactTest, ExitWhenAColliderLeavesTheWorld) {
+    const LeaveCase cases[] = {
+        {"target collider disabled", [](auto& t) { t.setEnabled(false); },
+         {"Target:CollisionExit:Item", "Item:CollisionExit:Target"}},
+        {"target object deactivated", [](auto& t) { t.gameObject().SetActive(false); }, {"Item:CollisionExit:Target"}},
+        {"target destroyed", [this](auto& t) { world.Destroy(t.gameObject()); }, {"Item:CollisionExit:Target"}},
+    };
+    for (const auto& c : cases) {
+        auto& target = Box("Target", {0.0f, 0.0f});
+        auto& item = Circle("Item", {0.2f, 0.0f}, 0.5f);
+        Body(item);
+        Record(target);
+        Record(item);
+        const engine::Handle<engine::GameObject> left(&target.gameObject());
+        Frame();
+        Take();
+        c.leave(target);
+        Frame();
+        EXPECT_EQ(Take(), c.expected) << c.name;
+        world.Destroy(item.gameObject());
+        if (engine::GameObject* t = left.get()) {
+            world.Destroy(*t);
+        }
+        Frame();
+        Take();
+    }
+}
+
+TEST_F(ContactTest, BodiesGroupTheirCollidersAndHearTheirChildren) {
+    auto& car = Object("Car", {0.0f, 0.0f});
+    Body(car);
+    Box("Front", {0.3f, 0.0f}, {1.0f, 1.0f}, &car);
+    auto& back = Box("Back", {-0.3f, 0.0f}, {1.0f, 1.0f}, &car);
+    Record(car);
+    Record(back);
+    Frame();
+    EXPECT_EQ(Take(), Log{}) << "colliders of one body do not touch each other";
+
+    auto& wall = Box("Wall", {-1.2f, 0.0f});
+    Record(wall);
+    Frame();
+    // The body's object hears what its child collider touches.
+    EXPECT_EQ(Take(), (Log{"Back:CollisionEnter:Wall", "Car:CollisionEnter:Wall", "Wall:CollisionEnter:Back"}));
+}
+
+TEST_F(ContactTest, BodiesComingAndGoingStartAndEndContacts) {
+    auto& target = Box("Target", {0.0f, 0.0f});
+    auto& item = Box("Item", {0.5f, 0.0f});
+    Record(target);
+    Record(item);
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+    auto& body = Body(item);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Target:CollisionEnter:Item", "Item:CollisionEnter:Target"}));
+    body.bodyType = RigidbodyType2D::Static;
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Target:CollisionExit:Item", "Item:CollisionExit:Target"}));
+    body.bodyType = RigidbodyType2D::Kinematic;
+    Frame();
+    Take();
+    world.Destroy(body);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Target:CollisionExit:Item", "Item:CollisionExit:Target"}));
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+}
+
+} // namespace
+} // namespace physics_test
