@@ -18,7 +18,7 @@
 #include "game/input/SoundManager.h"
 
 #include <benchmark/benchmark.h>
-
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +75,8 @@ public:
 
         // Areas on a 10 x 6 grid over the room, three points each.
         for (int i = 0; i < kAreas; ++i) {
-            const glm::vec2 at{-13.5f + 3.0f * static_cast<float>(i % 10), -3.0f + 1.4f * static_cast<float>(i / 10)};
+            const glm::vec2 at{-13.5f + 3.0f * static_cast<float>(i % 10),
+                               -3.0f + 1.4f * static_cast<float>(i / 10)};
             auto& o = world.CreateObject("Area" + std::to_string(i));
             o.transform().setPosition({at, 0.0f});
             AddBox(o, {2.4f, 0.6f});
@@ -90,7 +91,8 @@ public:
         }
         // Items scattered over the room, two renderers each, each accepting ten areas.
         for (int i = 0; i < kItems; ++i) {
-            const glm::vec2 at{-14.0f + 0.0937f * static_cast<float>(i), -4.0f + 0.027f * static_cast<float>(i % 300)};
+            const glm::vec2 at{-14.0f + 0.0937f * static_cast<float>(i),
+                               -4.0f + 0.027f * static_cast<float>(i % 300)};
             auto& o = world.CreateObject("Item" + std::to_string(i));
             o.transform().setPosition({at, 0.0f});
             AddSprite(o, 100 + i, {0.8f, 0.8f});
@@ -133,12 +135,17 @@ void BM_DropOnArea(benchmark::State& state) {
     Room& room = TheRoom();
     game::Interactable& item = *room.items[150];
     const glm::vec3 home = item.gameObject().transform().position();
-    const glm::vec3 over = room.areas[(150 + 6 * 3) % kAreas]->gameObject().transform().position();
+    const game::PlacingObjectData& target = *room.areas[(150 + 6 * 3) % kAreas]; // one of those it accepts
+    const glm::vec3 over = target.gameObject().transform().position();
     for (auto _ : state) {
         state.PauseTiming();
         room.Restore(item, over + glm::vec3(0.3f, 0.1f, 0.0f));
         state.ResumeTiming();
         item.InteractedWith();
+    }
+    // The benchmark measures the snap path only if the item did snap.
+    if (!item.gameObject().parent() || item.gameObject().parent()->parent() != &target.gameObject()) {
+        state.SkipWithError("the item did not snap onto a point of its area");
     }
     room.Restore(item, home);
 }
@@ -156,6 +163,9 @@ void BM_DropFallsToTheFloor(benchmark::State& state) {
         state.ResumeTiming();
         item.InteractedWith();
     }
+    if (!room.world.service<engine::Tweens>().IsTweening(item.gameObject())) {
+        state.SkipWithError("the item did not start falling to the floor");
+    }
     room.Restore(item, home);
 }
 BENCHMARK(BM_DropFallsToTheFloor);
@@ -167,14 +177,19 @@ void BM_Pick(benchmark::State& state) {
     game::Interactable& item = *room.items[200];
     const glm::vec3 home = item.gameObject().transform().position();
     const glm::vec3 screen = camera->WorldToScreenPoint(home);
+    std::int64_t picks = 0;
     for (auto _ : state) {
         room.mover->OnTouchBegin({screen.x, screen.y, 0.0f});
         state.PauseTiming();
         if (auto* picked = game::ItemMover::selectedItem.get()) {
+            ++picks;
             picked->GetComponent<game::Interactable>()->ResetMe();
         }
         room.Restore(item, home);
         state.ResumeTiming();
+    }
+    if (picks != static_cast<std::int64_t>(state.iterations())) {
+        state.SkipWithError("a touch picked nothing");
     }
 }
 BENCHMARK(BM_Pick);

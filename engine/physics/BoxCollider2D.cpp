@@ -41,9 +41,8 @@ bool BoxCollider2D::FitToSprite() {
 }
 
 namespace {
-const bool registered = RegisterType<BoxCollider2D, Collider2D>("BoxCollider2D", [](auto& t) {
-    t.field("size", &BoxCollider2D::size);
-});
+const bool registered = RegisterType<BoxCollider2D, Collider2D>(
+    "BoxCollider2D", [](auto& t) { t.field("size", &BoxCollider2D::size); });
 } // namespace
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
-
 #include <utility>
 
 namespace engine {
@@ -14,12 +13,14 @@ public:
     BroadPhaseProxy() = default;
     ~BroadPhaseProxy() { reset(); }
     BroadPhaseProxy(BroadPhaseProxy&& other) noexcept
-        : tree_(std::exchange(other.tree_, nullptr)), id_(std::exchange(other.id_, b2_nullNode)) {}
+        : tree_(std::exchange(other.tree_, nullptr)), id_(std::exchange(other.id_, b2_nullNode)),
+          centre_(other.centre_) {}
     BroadPhaseProxy& operator=(BroadPhaseProxy&& other) noexcept {
         if (this != &other) {
             reset();
             tree_ = std::exchange(other.tree_, nullptr);
             id_ = std::exchange(other.id_, b2_nullNode);
+            centre_ = other.centre_;
         }
         return *this;
     }
@@ -29,16 +30,21 @@ public:
     bool empty() const { return tree_ == nullptr; }
     int id() const { return id_; }
 
-    // Puts `aabb` into `tree` (or moves the existing leaf there). The tree keeps a fattened box, so
-    // small moves cost nothing.
-    void Place(b2DynamicTree& tree, const b2AABB& aabb, void* userData) {
+    // Puts `aabb` into `tree` (or moves the existing leaf there). The tree keeps a box fattened by
+    // a margin and stretched along the last move, so small moves cost nothing. True when the leaf
+    // was inserted anew (its fat box changed).
+    bool Place(b2DynamicTree& tree, const b2AABB& aabb, void* userData) {
+        const b2Vec2 centre = aabb.GetCenter();
         if (tree_ != &tree) {
             reset();
             tree_ = &tree;
             id_ = tree.CreateProxy(aabb, userData);
-        } else {
-            tree.MoveProxy(id_, aabb, b2Vec2(0.0f, 0.0f));
+            centre_ = centre;
+            return true;
         }
+        const b2Vec2 displacement = centre - centre_;
+        centre_ = centre;
+        return tree.MoveProxy(id_, aabb, displacement);
     }
 
     void reset() {
@@ -52,6 +58,7 @@ public:
 private:
     b2DynamicTree* tree_ = nullptr;
     int id_ = b2_nullNode;
+    b2Vec2 centre_{0.0f, 0.0f}; // of the box placed last
 };
 
 } // namespace engine

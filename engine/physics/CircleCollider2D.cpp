@@ -21,9 +21,8 @@ bool CircleCollider2D::BuildShape(const ColliderFrame& frame) {
 }
 
 namespace {
-const bool registered = RegisterType<CircleCollider2D, Collider2D>("CircleCollider2D", [](auto& t) {
-    t.field("radius", &CircleCollider2D::radius);
-});
+const bool registered = RegisterType<CircleCollider2D, Collider2D>(
+    "CircleCollider2D", [](auto& t) { t.field("radius", &CircleCollider2D::radius); });
 } // namespace
 
 } // namespace engine

@@ -97,7 +97,9 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
     return body_.get();
 }
 
-void Collider2D::OnEnable() { world().service<PhysicsWorld>().Add(*this); }
+void Collider2D::OnEnable() {
+    world().service<PhysicsWorld>().Add(*this);
+}
 
 void Collider2D::OnDisable() {
     if (physics_) {

@@ -7,13 +7,15 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_shape.h>
-#include <glm/glm.hpp>
-
 #include <cstddef>
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
+class Behaviour;
 class PhysicsWorld;
 class Rigidbody2D;
 
@@ -90,6 +92,13 @@ private:
     std::uint64_t serial_ = 0;
     std::size_t index_ = 0; // in the world's list of colliders
     bool moved_ = false;    // rebuilt since the last contact step
+    bool enlarged_ = false; // put into the tree anew since the last contact step
+
+    // Behaviours told about this collider's contacts (its object's, then its body object's when
+    // that is another object), valid for those objects' component versions.
+    std::shared_ptr<const std::vector<Handle<Behaviour>>> receivers_;
+    std::uint64_t receiversVersion_ = 0;
+    std::uint64_t receiversBodyVersion_ = 0;
 
     // Cached attached body, valid for (body generation, transform version).
     mutable Handle<Rigidbody2D> body_;

@@ -13,12 +13,12 @@ class Rigidbody2D;
 // during the call only; keep a Handle to remember anything. In an Exit sent because the other side
 // is being destroyed, the other side still exists but is already marked for destruction.
 struct Collision2D {
-    Collider2D* collider = nullptr;       // the other collider
-    Collider2D* otherCollider = nullptr;  // the receiver's own collider
-    GameObject* gameObject = nullptr;     // the other collider's object
-    Rigidbody2D* rigidbody = nullptr;     // the other collider's body, or nullptr
+    Collider2D* collider = nullptr;        // the other collider
+    Collider2D* otherCollider = nullptr;   // the receiver's own collider
+    GameObject* gameObject = nullptr;      // the other collider's object
+    Rigidbody2D* rigidbody = nullptr;      // the other collider's body, or nullptr
     Rigidbody2D* otherRigidbody = nullptr; // the receiver's body, or nullptr
-    glm::vec2 relativeVelocity{0.0f};     // the other body's velocity minus the receiver's
+    glm::vec2 relativeVelocity{0.0f};      // the other body's velocity minus the receiver's
 };
 
 } // namespace engine

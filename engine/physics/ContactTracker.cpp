@@ -18,25 +18,45 @@ const b2Transform& Identity() {
     return identity;
 }
 
-bool Moving(const Rigidbody2D* body) { return body && body->bodyType != RigidbodyType2D::Static; }
+bool Moving(const Rigidbody2D* body) {
+    return body && body->bodyType != RigidbodyType2D::Static;
+}
 
-void CollectBehaviours(GameObject& object, std::vector<Handle<Behaviour>>& out) {
-    if (object.isDestroying() || !object.activeInHierarchy()) {
-        return;
-    }
+void AddBehaviours(const GameObject& object, std::vector<Handle<Behaviour>>& out) {
     for (Behaviour* b : object.GetComponents<Behaviour>()) {
         out.emplace_back(b);
     }
 }
+
+// The behaviours of the collider's object and of its body's object (when another one). Cached on
+// the collider: finding behaviours among components is most of the cost of a resting contact.
+std::shared_ptr<const std::vector<Handle<Behaviour>>>
+ReceiversOf(Collider2D& own, const GameObject* bodyObject, std::uint64_t& ownVersion,
+            std::uint64_t& bodyVersion, std::shared_ptr<const std::vector<Handle<Behaviour>>>& cache) {
+    const std::uint64_t v = own.gameObject().componentsVersion();
+    const std::uint64_t bv = bodyObject ? bodyObject->componentsVersion() : 0;
+    if (!cache || v != ownVersion || bv != bodyVersion) {
+        auto list = std::make_shared<std::vector<Handle<Behaviour>>>();
+        AddBehaviours(own.gameObject(), *list);
+        if (bodyObject) {
+            AddBehaviours(*bodyObject, *list);
+        }
+        cache = std::move(list);
+        ownVersion = v;
+        bodyVersion = bv;
+    }
+    return cache;
+}
 } // namespace
 
-bool ContactTracker::Touching(Collider2D& a, Collider2D& b) {
-    if (!a.hasShape_ || !b.hasShape_ || !b2TestOverlap(a.aabb_, b.aabb_)) {
-        return false;
-    }
+bool ContactTracker::Eligible(Collider2D& a, Collider2D& b) {
     Rigidbody2D* ra = a.attachedRigidbody();
     Rigidbody2D* rb = b.attachedRigidbody();
-    if ((ra && ra == rb) || !(Moving(ra) || Moving(rb))) {
+    return !(ra && ra == rb) && (Moving(ra) || Moving(rb));
+}
+
+bool ContactTracker::Overlapping(const Collider2D& a, const Collider2D& b) {
+    if (!a.hasShape_ || !b.hasShape_ || !b2TestOverlap(a.aabb_, b.aabb_)) {
         return false;
     }
     return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, Identity(), Identity());
@@ -45,55 +65,46 @@ bool ContactTracker::Touching(Collider2D& a, Collider2D& b) {
 ContactTracker::Pair ContactTracker::MakePair(Collider2D& x, Collider2D& y) {
     Collider2D* a = x.serial_ < y.serial_ ? &x : &y;
     Collider2D* b = a == &x ? &y : &x;
-    return Pair{(a->serial_ << 32) | b->serial_, a, b, a->isTrigger || b->isTrigger};
+    return Pair{(a->serial_ << 32) | b->serial_, a, b, false, false};
 }
 
 bool ContactTracker::HasPair(std::uint64_t key) const {
-    return std::binary_search(pairs_.begin(), pairs_.end(), Pair{key, nullptr, nullptr, false},
-                              [](const Pair& l, const Pair& r) { return l.key < r.key; });
+    const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                                     [](const Pair& p, std::uint64_t k) { return p.key < k; });
+    return it != pairs_.end() && it->key == key && it->touching;
 }
 
-void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D*>& moved, bool full) {
+void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D*>& moved,
+                             const std::vector<Collider2D*>& enlarged, bool full) {
     pending_.clear();
-    freshKeys_.clear();
     if (pairs_.empty() && physics.bodies_.empty()) {
         return; // nothing can touch without a body
     }
+    auto byKey = [](const Pair& l, const Pair& r) {
+        return l.key < r.key;
+    };
 
-    // Pairs from last frame: only those with a rebuilt side can have changed.
-    std::vector<Pair> kept;
-    kept.reserve(pairs_.size());
-    for (const Pair& p : pairs_) {
-        // A side being destroyed ends its pairs when it leaves the world at the end of the frame.
-        const bool recheck = !p.a->isDestroying() && !p.b->isDestroying() && (full || p.a->moved_ || p.b->moved_);
-        if (recheck && !Touching(*p.a, *p.b)) {
-            pending_.push_back({p, Phase::Exit, false});
-        } else {
-            kept.push_back(p);
-        }
-    }
-
-    // New pairs: every pair has a moving side, so a full pass starts from colliders with a moving
-    // body; otherwise only rebuilt colliders can have found new partners.
+    // New candidates. Two fat boxes can only start to overlap when one of them is put into the
+    // tree anew, so only colliders placed since the last step look for partners (all colliders
+    // with a moving body when the bodies changed).
+    freshKeys_.clear();
     std::vector<Pair> fresh;
     auto seek = [&](Collider2D& c) {
-        if (!c.hasShape_ || c.isDestroying()) {
+        if (c.proxy_.empty() || c.isDestroying()) {
             return;
         }
-        physics.ForEachInBox(c.aabb_, [&](Collider2D& o) {
-            if (&o == &c || o.isDestroying() || !o.hasShape_) {
+        physics.ForEachInBox(physics.tree_.GetFatAABB(c.proxy_.id()), [&](Collider2D& o) {
+            if (&o == &c || o.isDestroying()) {
                 return;
             }
-            const Pair p = MakePair(c, o);
-            if (freshKeys_.count(p.key) != 0 ||
-                std::binary_search(kept.begin(), kept.end(), p,
-                                   [](const Pair& l, const Pair& r) { return l.key < r.key; })) {
+            Pair p = MakePair(c, o);
+            if (freshKeys_.count(p.key) != 0 || std::binary_search(pairs_.begin(), pairs_.end(), p, byKey) ||
+                !Eligible(c, o)) {
                 return;
             }
-            if (Touching(c, o)) {
-                freshKeys_.insert(p.key);
-                fresh.push_back(p);
-            }
+            p.fresh = true;
+            freshKeys_.insert(p.key);
+            fresh.push_back(p);
         });
     };
     if (full) {
@@ -103,24 +114,60 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
             }
         }
     } else if (!physics.bodies_.empty()) {
-        for (Collider2D* c : moved) {
+        for (Collider2D* c : enlarged) {
             seek(*c);
         }
     }
+    if (!fresh.empty()) {
+        std::sort(fresh.begin(), fresh.end(), byKey);
+        std::vector<Pair> merged;
+        merged.reserve(pairs_.size() + fresh.size());
+        std::merge(pairs_.begin(), pairs_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged),
+                   byKey);
+        pairs_.swap(merged);
+    }
 
-    std::sort(fresh.begin(), fresh.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });
-    pairs_.clear();
-    std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), std::back_inserter(pairs_),
-               [](const Pair& l, const Pair& r) { return l.key < r.key; });
-
-    // Exits (already queued, in pair order), then enters and stays in pair order.
-    for (const Pair& p : pairs_) {
-        if (freshKeys_.count(p.key) != 0) {
-            pending_.push_back({p, Phase::Enter, false});
-        } else if (!p.a->isDestroying() && !p.b->isDestroying()) {
-            pending_.push_back({p, Phase::Stay, false});
+    // Every candidate: only those with a side rebuilt since the last step can have changed.
+    std::vector<Event> later; // enters and stays go after all exits
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        Pair p = pairs_[i];
+        const bool wasTouching = p.touching;
+        bool keep = true;
+        if (p.a->isDestroying() || p.b->isDestroying()) {
+            // Ends when that side leaves the world at the end of the frame; no stay meanwhile.
+        } else if (full || p.fresh || p.a->moved_ || p.b->moved_) {
+            if (p.a->proxy_.empty() || p.b->proxy_.empty() || (full && !Eligible(*p.a, *p.b))) {
+                keep = false; // degenerate now (out of the tree), or no longer a moving pair
+                p.touching = false;
+            } else {
+                keep = b2TestOverlap(physics.tree_.GetFatAABB(p.a->proxy_.id()),
+                                     physics.tree_.GetFatAABB(p.b->proxy_.id()));
+                p.touching = keep && Overlapping(*p.a, *p.b);
+            }
+            if (wasTouching && !p.touching) {
+                pending_.push_back({p, Phase::Exit, false});
+            } else if (!wasTouching && p.touching) {
+                p.trigger = p.a->isTrigger || p.b->isTrigger; // decided once, when the touch begins
+                later.push_back({p, Phase::Enter, false});
+            } else if (p.touching) {
+                later.push_back({p, Phase::Stay, false});
+            }
+        } else if (p.touching) {
+            later.push_back({p, Phase::Stay, false});
+        }
+        p.fresh = false;
+        if (keep) {
+            pairs_[kept++] = p;
         }
     }
+    pairs_.resize(kept);
+    pending_.insert(pending_.end(), later.begin(), later.end());
+}
+
+std::size_t ContactTracker::pairCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return p.touching; }));
 }
 
 void ContactTracker::Dispatch() {
@@ -138,6 +185,7 @@ void ContactTracker::Dispatch() {
 }
 
 void ContactTracker::Remove(Collider2D& collider) {
+    ++removals_;
     if (delivering_ > 0) {
         left_.push_back(&collider);
     }
@@ -155,7 +203,9 @@ void ContactTracker::Remove(Collider2D& collider) {
     std::vector<Pair> ended;
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.a == &collider || p.b == &collider) {
-            ended.push_back(p);
+            if (p.touching) {
+                ended.push_back(p);
+            }
             return true;
         }
         return false;
@@ -165,17 +215,19 @@ void ContactTracker::Remove(Collider2D& collider) {
     }
 }
 
-bool ContactTracker::Intact(const Pair& pair, Phase phase, std::size_t mark) const {
+bool ContactTracker::Intact(const Pair& pair, Phase phase, Mark mark) const {
     if (phase != Phase::Exit) {
-        return HasPair(pair.key) && !pair.a->isDestroying() && !pair.b->isDestroying();
+        // Pairs only end through Remove, so the search is needed only after one.
+        return (removals_ == mark.removals || HasPair(pair.key)) && !pair.a->isDestroying() &&
+               !pair.b->isDestroying();
     }
-    return std::none_of(left_.begin() + static_cast<std::ptrdiff_t>(mark), left_.end(),
+    return std::none_of(left_.begin() + static_cast<std::ptrdiff_t>(mark.left), left_.end(),
                         [&](const Collider2D* c) { return c == pair.a || c == pair.b; });
 }
 
 void ContactTracker::Deliver(const Pair& pair, Phase phase) {
     ++delivering_;
-    const std::size_t mark = left_.size();
+    const Mark mark{left_.size(), removals_};
     Notify(pair, *pair.a, *pair.b, phase, mark);
     Notify(pair, *pair.b, *pair.a, phase, mark);
     if (--delivering_ == 0) {
@@ -183,19 +235,16 @@ void ContactTracker::Deliver(const Pair& pair, Phase phase) {
     }
 }
 
-void ContactTracker::Notify(const Pair& pair, Collider2D& own, Collider2D& other, Phase phase, std::size_t mark) {
+void ContactTracker::Notify(const Pair& pair, Collider2D& own, Collider2D& other, Phase phase, Mark mark) {
     if (!Intact(pair, phase, mark)) {
         return;
     }
-    // The collider's object, and its body's object when the body sits higher up.
-    std::vector<Handle<Behaviour>> receivers;
-    GameObject& object = own.gameObject();
-    CollectBehaviours(object, receivers);
     Rigidbody2D* ownBody = own.attachedRigidbody();
-    if (ownBody && &ownBody->gameObject() != &object) {
-        CollectBehaviours(ownBody->gameObject(), receivers);
-    }
-    if (receivers.empty()) {
+    const GameObject* bodyObject =
+        ownBody && &ownBody->gameObject() != &own.gameObject() ? &ownBody->gameObject() : nullptr;
+    const auto receivers =
+        ReceiversOf(own, bodyObject, own.receiversVersion_, own.receiversBodyVersion_, own.receivers_);
+    if (receivers->empty()) {
         return;
     }
     Collision2D collision;
@@ -209,26 +258,39 @@ void ContactTracker::Notify(const Pair& pair, Collider2D& own, Collider2D& other
         collision.relativeVelocity = (otherBody ? otherBody->velocity : glm::vec2(0.0f)) -
                                      (ownBody ? ownBody->velocity : glm::vec2(0.0f));
     }
-    for (const Handle<Behaviour>& h : receivers) {
+    for (const Handle<Behaviour>& h : *receivers) {
         // A handler may have ended the pair or freed a side (a scene loaded on the spot).
         if (!Intact(pair, phase, mark)) {
             return;
         }
+        // A live handle means the behaviour and its object are not being destroyed.
         Behaviour* b = h.get();
         if (!b || !b->gameObject().activeInHierarchy()) {
             continue;
         }
         if (pair.trigger) {
             switch (phase) {
-            case Phase::Enter: b->OnTriggerEnter2D(other); break;
-            case Phase::Stay: b->OnTriggerStay2D(other); break;
-            case Phase::Exit: b->OnTriggerExit2D(other); break;
+            case Phase::Enter:
+                b->OnTriggerEnter2D(other);
+                break;
+            case Phase::Stay:
+                b->OnTriggerStay2D(other);
+                break;
+            case Phase::Exit:
+                b->OnTriggerExit2D(other);
+                break;
             }
         } else {
             switch (phase) {
-            case Phase::Enter: b->OnCollisionEnter2D(collision); break;
-            case Phase::Stay: b->OnCollisionStay2D(collision); break;
-            case Phase::Exit: b->OnCollisionExit2D(collision); break;
+            case Phase::Enter:
+                b->OnCollisionEnter2D(collision);
+                break;
+            case Phase::Stay:
+                b->OnCollisionStay2D(collision);
+                break;
+            case Phase::Exit:
+                b->OnCollisionExit2D(collision);
+                break;
             }
         }
     }

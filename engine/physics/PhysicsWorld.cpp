@@ -6,9 +6,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-#include <box2d/b2_circle_shape.h>
-
 #include <algorithm>
+#include <box2d/b2_circle_shape.h>
 #include <cmath>
 
 namespace engine {
@@ -42,6 +41,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->proxy_.reset();
         c->physics_ = nullptr;
         c->moved_ = false;
+        c->enlarged_ = false;
     }
     for (Rigidbody2D* b : bodies_) {
         b->physics_ = nullptr;
@@ -79,6 +79,10 @@ void PhysicsWorld::Remove(Collider2D& collider) {
         std::erase(moved_, &collider);
         collider.moved_ = false;
     }
+    if (collider.enlarged_) {
+        std::erase(enlarged_, &collider);
+        collider.enlarged_ = false;
+    }
     collider.physics_ = nullptr;
     contacts_.Remove(collider);
 }
@@ -86,7 +90,10 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 void PhysicsWorld::OnRebuilt(Collider2D& collider) {
     ++rebuilds_;
     if (collider.hasShape_) {
-        collider.proxy_.Place(tree_, collider.aabb_, &collider);
+        if (collider.proxy_.Place(tree_, collider.aabb_, &collider) && !collider.enlarged_) {
+            collider.enlarged_ = true;
+            enlarged_.push_back(&collider);
+        }
         if (hasExtent_) {
             extent_.Combine(collider.aabb_);
         } else {
@@ -157,13 +164,19 @@ void PhysicsWorld::SyncAll() {
     }
 }
 
-void PhysicsWorld::SyncTransforms() { SyncAll(); }
+void PhysicsWorld::SyncTransforms() {
+    SyncAll();
+}
 
 void PhysicsWorld::ClearMoved() {
     for (Collider2D* c : moved_) {
         c->moved_ = false;
     }
     moved_.clear();
+    for (Collider2D* c : enlarged_) {
+        c->enlarged_ = false;
+    }
+    enlarged_.clear();
 }
 
 // ---------------------------------------------------------------- queries
@@ -197,7 +210,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(glm::vec2 point, LayerMas
     box.lowerBound = box.upperBound = p;
     std::vector<Collider2D*> found;
     ForEachInBox(box, [&](Collider2D& c) {
-        if (!c.isDestroying() && mask.Contains(c.gameObject().layer()) && c.shape().TestPoint(Identity(), p)) {
+        if (!c.isDestroying() && mask.Contains(c.gameObject().layer()) &&
+            c.shape().TestPoint(Identity(), p)) {
             found.push_back(&c);
         }
     });
@@ -227,8 +241,9 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
     // Box2D casts segments: an endless ray ends just past everything ever placed, which also keeps
     // fractions precise for long rays.
     float reach = 0.0f;
-    for (const b2Vec2& corner : {extent_.lowerBound, extent_.upperBound, b2Vec2(extent_.lowerBound.x, extent_.upperBound.y),
-                                 b2Vec2(extent_.upperBound.x, extent_.lowerBound.y)}) {
+    for (const b2Vec2& corner :
+         {extent_.lowerBound, extent_.upperBound, b2Vec2(extent_.lowerBound.x, extent_.upperBound.y),
+          b2Vec2(extent_.upperBound.x, extent_.lowerBound.y)}) {
         reach = std::max(reach, glm::length(glm::vec2(corner.x, corner.y) - origin));
     }
     const float segment = std::max(std::min(distance, reach + 1.0f), 1e-3f);
@@ -237,6 +252,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
     input.p2.Set(origin.x + dir.x * segment, origin.y + dir.y * segment);
     input.maxFraction = 1.0f;
 
+    hits.reserve(16);
     auto visit = [&](Collider2D& c) {
         if (c.isDestroying() || !mask.Contains(c.gameObject().layer())) {
             return;
@@ -295,7 +311,7 @@ void PhysicsWorld::EarlyUpdate() {
     SyncAll();
     const bool full = bodyGeneration_ != steppedBodyGeneration_;
     steppedBodyGeneration_ = bodyGeneration_;
-    contacts_.Collect(*this, moved_, full);
+    contacts_.Collect(*this, moved_, enlarged_, full);
     ClearMoved();
     contacts_.Dispatch();
     press_.Update(world(), *this);

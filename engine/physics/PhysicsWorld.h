@@ -8,10 +8,9 @@
 
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
-#include <glm/glm.hpp>
-
 #include <cstddef>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -101,6 +100,7 @@ private:
     b2DynamicTree tree_;
     std::vector<Collider2D*> colliders_; // enabled colliders, any order (each knows its index)
     std::vector<Collider2D*> moved_;     // rebuilt since the last contact step
+    std::vector<Collider2D*> enlarged_;  // put into the tree anew since the last contact step
     std::vector<Rigidbody2D*> bodies_;   // enabled bodies, in enabling order
     std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
     std::uint64_t bodyGeneration_ = 1; // changes when bodies come, go or change type

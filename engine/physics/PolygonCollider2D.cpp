@@ -6,14 +6,15 @@
 #include "engine/platform/Log.h"
 
 #include <box2d/b2_settings.h>
-
 #include <cmath>
 #include <numbers>
 
 namespace engine {
 
 namespace {
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(glm::vec2 a, glm::vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Same checks on world points, quietly: a valid outline scaled to almost nothing is just degenerate.
 bool UsableWorldOutline(const b2Vec2* p, int n) {
@@ -109,9 +110,8 @@ bool PolygonCollider2D::BuildShape(const ColliderFrame& frame) {
 }
 
 namespace {
-const bool registered = RegisterType<PolygonCollider2D, Collider2D>("PolygonCollider2D", [](auto& t) {
-    t.field("points", &PolygonCollider2D::points);
-});
+const bool registered = RegisterType<PolygonCollider2D, Collider2D>(
+    "PolygonCollider2D", [](auto& t) { t.field("points", &PolygonCollider2D::points); });
 } // namespace
 
 } // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/physics/Collider2D.h"
 
 #include <box2d/b2_polygon_shape.h>
-
 #include <optional>
 #include <string>
 #include <vector>

@@ -7,7 +7,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <glm/gtc/quaternion.hpp>
-
 #include <numbers>
 
 namespace engine {
@@ -106,7 +105,8 @@ void Rigidbody2D::Integrate(float dt, glm::vec2 gravity) {
         t.setPosition(p);
     }
     if (angularVelocity != 0.0f) {
-        const glm::quat turn = glm::angleAxis(angularVelocity * dt / kDegreesPerRadian, glm::vec3(0.0f, 0.0f, 1.0f));
+        const glm::quat turn =
+            glm::angleAxis(angularVelocity * dt / kDegreesPerRadian, glm::vec3(0.0f, 0.0f, 1.0f));
         t.setRotation(turn * t.rotation());
     }
 }

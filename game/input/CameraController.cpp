@@ -12,7 +12,9 @@ namespace game {
 engine::Handle<CameraController> CameraController::instance;
 bool CameraController::stop = false;
 
-void CameraController::Awake() { instance = this; }
+void CameraController::Awake() {
+    instance = this;
+}
 
 void CameraController::Start() {
     myCamera = world().mainCamera();
@@ -50,7 +52,8 @@ void CameraController::Update() {
 
 void CameraController::TouchBegan() {
     const glm::vec2 pointer = world().input().pointerPosition();
-    if (world().IsPointerOverInterface(pointer) || world().IsInterfaceElementSelected() || stop || !myCamera) {
+    if (world().IsPointerOverInterface(pointer) || world().IsInterfaceElementSelected() || stop ||
+        !myCamera) {
         return;
     }
     TouchStartingPosition = {pointer.x, pointer.y, 0.0f};
@@ -64,8 +67,8 @@ void CameraController::TouchMoved() {
     }
     const glm::vec2 pointer = world().input().pointerPosition();
     currentTouchPosition = {pointer.x, pointer.y, 0.0f};
-    const glm::vec3 d =
-        myCamera->ScreenToWorldPoint(currentTouchPosition) - myCamera->ScreenToWorldPoint(TouchStartingPosition);
+    const glm::vec3 d = myCamera->ScreenToWorldPoint(currentTouchPosition) -
+                        myCamera->ScreenToWorldPoint(TouchStartingPosition);
     // Not std::clamp, which needs lo <= hi: a background narrower than the view must still give one
     // defined answer.
     float x = CameraStartingPostion.x - d.x;
@@ -78,11 +81,12 @@ void CameraController::TouchMoved() {
 }
 
 namespace {
-const bool registered = engine::RegisterType<CameraController, engine::Behaviour>("CameraController", [](auto& t) {
-    t.field("minimum_CameraX", &CameraController::minimum_CameraX);
-    t.field("maximum_CameraX", &CameraController::maximum_CameraX);
-    t.field("onTouchMove", &CameraController::onTouchMove);
-});
+const bool registered =
+    engine::RegisterType<CameraController, engine::Behaviour>("CameraController", [](auto& t) {
+        t.field("minimum_CameraX", &CameraController::minimum_CameraX);
+        t.field("maximum_CameraX", &CameraController::maximum_CameraX);
+        t.field("onTouchMove", &CameraController::onTouchMove);
+    });
 } // namespace
 
 } // namespace game

@@ -34,10 +34,10 @@ void Interactable::Start() {
     initSortingOrder = GetLowesetSortingOrder();
 
     // The drop search radius comes from the first renderer's width.
-    auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
+    auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
     if (sprite) {
         boundsArea = sprite->bounds().size().x;
-    } else if (auto* mesh = gameObject().GetComponentInChildren<engine::SkinnedSpriteMesh>(true)) {
+    } else if (auto* mesh = gameObject().GetComponentInChildren<engine::SkinnedSpriteMesh>()) {
         boundsArea = mesh->bounds().size().x;
     }
 
@@ -122,8 +122,8 @@ void Interactable::PlayLoopSound() {
     if (!myAudioSource || arrayOfObjectPlacedSounds.empty()) {
         return;
     }
-    myAudioSource->clip =
-        arrayOfObjectPlacedSounds[static_cast<std::size_t>(world().RandomRange(0, static_cast<int>(arrayOfObjectPlacedSounds.size())))];
+    myAudioSource->clip = arrayOfObjectPlacedSounds[static_cast<std::size_t>(
+        world().RandomRange(0, static_cast<int>(arrayOfObjectPlacedSounds.size())))];
     myAudioSource->Play();
 }
 
@@ -183,10 +183,12 @@ void Interactable::PlayState(engine::GameObject& object, const std::string& stat
 // ------------------------------------------------------------ the drop routine
 
 int Interactable::FindNearestAvailableChildPointInArea(int Index) {
-    if (Index < 0 || Index >= static_cast<int>(arrayOfAreasToCollideWith.size()) || !arrayOfAreasToCollideWith[Index]) {
+    if (Index < 0 || Index >= static_cast<int>(arrayOfAreasToCollideWith.size()) ||
+        !arrayOfAreasToCollideWith[Index]) {
         return -1;
     }
-    auto* area = arrayOfAreasToCollideWith[static_cast<std::size_t>(Index)]->GetComponent<PlacingObjectData>();
+    auto* area =
+        arrayOfAreasToCollideWith[static_cast<std::size_t>(Index)]->GetComponent<PlacingObjectData>();
     if (!area || area->arrayOfPoints.empty()) {
         return -1;
     }
@@ -222,7 +224,7 @@ void Interactable::ApplyAreaOrder(PlacingObjectData& area) {
     }
 }
 
-void Interactable::MoveOntoPoint(PlacingObjectData& area, engine::GameObject& point) {
+engine::Tween Interactable::MoveOntoPoint(PlacingObjectData& area, engine::GameObject& point) {
     PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
     gameObject().SetParent(&point, true);
     transform().setLocalScale(originalScale);
@@ -230,24 +232,47 @@ void Interactable::MoveOntoPoint(PlacingObjectData& area, engine::GameObject& po
     ApplyAreaOrder(area);
     engine::Handle<PlacingObjectData> areaHandle(&area);
     engine::Handle<engine::GameObject> pointHandle(&point);
-    world().service<engine::Tweens>().Move(gameObject(), point.transform().position(), 0.25f).OnComplete([areaHandle, pointHandle] {
-        if (areaHandle && pointHandle) {
-            areaHandle->PlayObjectPlacedEvent(pointHandle.get());
+    return world()
+        .service<engine::Tweens>()
+        .Move(gameObject(), point.transform().position(), 0.25f)
+        .OnComplete([areaHandle, pointHandle] {
+            if (areaHandle && pointHandle) {
+                areaHandle->PlayObjectPlacedEvent(pointHandle.get());
+            }
+        });
+}
+
+void Interactable::ShrinkAndReset(engine::Tween move, PlacingObjectData& area, engine::GameObject& point) {
+    engine::Handle<Interactable> self(this);
+    engine::Handle<PlacingObjectData> areaHandle(&area);
+    engine::Handle<engine::GameObject> pointHandle(&point);
+    world().service<engine::Tweens>().Scale(gameObject(), glm::vec3(0.0f), 0.25f).OnComplete([=]() mutable {
+        if (!self) {
+            return;
         }
+        // The shrink and the move end in the same step, in no fixed order. If the move has not ended
+        // yet, its last step would put the item back on the point after the reset: reset after it.
+        if (move.IsActive()) {
+            move.OnComplete([self, areaHandle, pointHandle] {
+                if (areaHandle && pointHandle) {
+                    areaHandle->PlayObjectPlacedEvent(pointHandle.get());
+                }
+                if (self) {
+                    self->ResetMe();
+                }
+            });
+            return;
+        }
+        self->ResetMe();
     });
 }
 
 void Interactable::SnapToPointNear(PlacingObjectData& area, int n) {
     engine::GameObject* point = area.arrayOfPoints[static_cast<std::size_t>(n)].get();
-    MoveOntoPoint(area, *point);
+    const engine::Tween move = MoveOntoPoint(area, *point);
     auto& tweens = world().service<engine::Tweens>();
     if (area.isTouchedObjectReset) {
-        engine::Handle<Interactable> self(this);
-        tweens.Scale(gameObject(), glm::vec3(0.0f), 0.25f).OnComplete([self] {
-            if (self) {
-                self->ResetMe();
-            }
-        });
+        ShrinkAndReset(move, area, *point);
         return;
     }
     if (area.clipToPlay) {
@@ -266,14 +291,9 @@ void Interactable::SnapToPointNear(PlacingObjectData& area, int n) {
 
 void Interactable::SnapToPointBelow(PlacingObjectData& area, int n) {
     engine::GameObject* point = area.arrayOfPoints[static_cast<std::size_t>(n)].get();
-    MoveOntoPoint(area, *point);
+    const engine::Tween move = MoveOntoPoint(area, *point);
     if (area.isTouchedObjectReset) {
-        engine::Handle<Interactable> self(this);
-        world().service<engine::Tweens>().Scale(gameObject(), glm::vec3(0.0f), 0.25f).OnComplete([self] {
-            if (self) {
-                self->ResetMe();
-            }
-        });
+        ShrinkAndReset(move, area, *point);
     }
     if (area.clipToPlay) {
         PlayState(gameObject(), area.clipToPlay->name);
@@ -296,7 +316,8 @@ void Interactable::LandOnAreaBelow(PlacingObjectData& area, engine::GameObject& 
     transform().setLocalScale(originalScale);
     ApplyAreaOrder(area);
     const glm::vec3 p = transform().position();
-    world().service<engine::Tweens>().Move(gameObject(), {p.x, hitObject.transform().position().y, 0.0f}, 0.5f);
+    world().service<engine::Tweens>().Move(gameObject(), {p.x, hitObject.transform().position().y, 0.0f},
+                                           0.5f);
     if (animationToTrigger) {
         PlayState(gameObject(), animationToTrigger->name);
     }
@@ -415,11 +436,14 @@ void Interactable::DetectNearestGround(bool onGround) {
         return; // no floor below: the item stays where it is
     }
     engine::Handle<Interactable> self(this);
-    world().service<engine::Tweens>().MoveY(gameObject(), ground->transform().position().y, 0.5f).OnComplete([self] {
-        if (self) {
-            self->ChangeMySortingOrderAccordingToWorld();
-        }
-    });
+    world()
+        .service<engine::Tweens>()
+        .MoveY(gameObject(), ground->transform().position().y, 0.5f)
+        .OnComplete([self] {
+            if (self) {
+                self->ChangeMySortingOrderAccordingToWorld();
+            }
+        });
 }
 
 namespace {

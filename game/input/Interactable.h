@@ -6,11 +6,11 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
 #include "game/input/SoundManager.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +64,8 @@ public:
     int GetHighestSortingOrder() const;
     int GetLowesetSortingOrder() const;
     void ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer);
-    void PlayARandomPlaceOrItemSound(const std::vector<ClipPtr>& PODSounds, bool isLoop, engine::AudioSource* mySource);
+    void PlayARandomPlaceOrItemSound(const std::vector<ClipPtr>& PODSounds, bool isLoop,
+                                     engine::AudioSource* mySource);
     void PlayLoopSound();
     void StopLoopSound();
     void StartAction();
@@ -85,7 +86,10 @@ private:
     void LandOnAreaNear(PlacingObjectData& area);
     void LandOnAreaBelow(PlacingObjectData& area, engine::GameObject& hitObject);
     void ApplyAreaOrder(PlacingObjectData& area);
-    void MoveOntoPoint(PlacingObjectData& area, engine::GameObject& point);
+    // Steps shared by both snaps: sound, parent, scale, rotation, order and the move onto the point,
+    // whose completion raises the placed event.
+    engine::Tween MoveOntoPoint(PlacingObjectData& area, engine::GameObject& point);
+    void ShrinkAndReset(engine::Tween move, PlacingObjectData& area, engine::GameObject& point);
 };
 
 } // namespace game

@@ -12,7 +12,9 @@ constexpr int kDown = 1;
 constexpr int kEnded = 2;
 } // namespace
 
-void InteractableEventHandler::Start() { initialAngle = transform().eulerAngles().z; }
+void InteractableEventHandler::Start() {
+    initialAngle = transform().eulerAngles().z;
+}
 
 void InteractableEventHandler::OnEnable() {
     auto* item = GetComponent<Interactable>();
@@ -53,8 +55,8 @@ void InteractableEventHandler::EndEffect() {
 }
 
 namespace {
-const bool registered =
-    engine::RegisterType<InteractableEventHandler, engine::Behaviour>("InteractableEventHandler", [](auto& t) {
+const bool registered = engine::RegisterType<InteractableEventHandler, engine::Behaviour>(
+    "InteractableEventHandler", [](auto& t) {
         t.field("rotationAngle", &InteractableEventHandler::rotationAngle);
         t.field("grainPS", &InteractableEventHandler::grainPS);
         t.field("soundToPlay", &InteractableEventHandler::soundToPlay);

@@ -33,7 +33,9 @@ void SetAreaCollidersEnabled(engine::GameObject& item, bool on) {
 }
 } // namespace
 
-void ItemMover::Awake() { instance = this; }
+void ItemMover::Awake() {
+    instance = this;
+}
 
 void ItemMover::Start() {
     myCamera = world().mainCamera();
@@ -75,7 +77,8 @@ void ItemMover::OnTouchBegin(glm::vec3 screenPosition) {
         return; // a previous drop has not run yet
     }
     const glm::vec3 w = cam->ScreenToWorldPoint(screenPosition);
-    const auto hits = world().service<engine::PhysicsWorld>().OverlapCircleAll({w.x, w.y}, 0.1f, interactableLayer);
+    const auto hits =
+        world().service<engine::PhysicsWorld>().OverlapCircleAll({w.x, w.y}, 0.1f, interactableLayer);
 
     // Front-most draggable item; ties keep the earlier hit; orders of −100 or less never win.
     int best = -100;
@@ -119,15 +122,15 @@ void ItemMover::OnTouchBegin(glm::vec3 screenPosition) {
     // A tray's or plate's own areas must not catch anything while it is carried.
     SetAreaCollidersEnabled(object, false);
     if (item->isAllowToChangeAnimation) {
-        if (auto* animator = object.GetComponent<engine::Animator>(); animator && !animator->clips.empty() &&
-                                                                     animator->clips.front()) {
+        if (auto* animator = object.GetComponent<engine::Animator>();
+            animator && !animator->clips.empty() && animator->clips.front()) {
             animator->Play(animator->clips.front()->name);
         }
     }
     item->StopLoopSound();
     if (engine::GameObject* last = item->lastInteractedWithObject.get()) {
-        if (auto* animator = last->GetComponent<engine::Animator>(); animator && !animator->clips.empty() &&
-                                                                     animator->clips.front()) {
+        if (auto* animator = last->GetComponent<engine::Animator>();
+            animator && !animator->clips.empty() && animator->clips.front()) {
             animator->Play(animator->clips.front()->name);
             if (auto* other = last->GetComponent<Interactable>()) {
                 other->isAllowToChangeAnimation = true;
@@ -154,7 +157,9 @@ void ItemMover::OnTouchMoved() {
     ChangeMyScaleAccordingToWorld(*item);
 }
 
-void ItemMover::OnTouchEnded() { StartSequence(DelayedDrop()); }
+void ItemMover::OnTouchEnded() {
+    StartSequence(DelayedDrop());
+}
 
 engine::Sequence ItemMover::DelayedDrop() {
     co_await engine::Wait{0.05f};

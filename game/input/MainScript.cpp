@@ -23,7 +23,9 @@ int DepthValue(float y) {
     return std::abs(top - at);
 }
 
-void MainScript::Awake() { instance = this; }
+void MainScript::Awake() {
+    instance = this;
+}
 
 void MainScript::OnEnable() {
     // Measured on enabling, before any object's first frame, so the mover and the camera find the

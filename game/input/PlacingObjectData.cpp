@@ -61,21 +61,22 @@ void PlacingObjectData::StopLoopSound() {
 }
 
 namespace {
-const bool registered = engine::RegisterType<PlacingObjectData, engine::Behaviour>("PlacingObjectData", [](auto& t) {
-    t.field("isTouchedObjectReset", &PlacingObjectData::isTouchedObjectReset);
-    t.field("isToUseWorldSpace", &PlacingObjectData::isToUseWorldSpace);
-    t.field("isManualMode", &PlacingObjectData::isManualMode);
-    t.field("objectForReference_SP", &PlacingObjectData::objectForReference_SP);
-    t.field("objectForReference_SMI", &PlacingObjectData::objectForReference_SMI);
-    t.field("sortingOrderOfPlacingObject", &PlacingObjectData::sortingOrderOfPlacingObject);
-    t.field("isAutoGet", &PlacingObjectData::isAutoGet);
-    t.field("arrayOfPoints", &PlacingObjectData::arrayOfPoints);
-    t.field("clipToPlay", &PlacingObjectData::clipToPlay);
-    t.field("arrayOfObjectPlacedSounds", &PlacingObjectData::arrayOfObjectPlacedSounds);
-    t.field("isLoopType", &PlacingObjectData::isLoopType);
-    t.field("ClipVolume", &PlacingObjectData::ClipVolume);
-    t.op("StopLoopSound", &PlacingObjectData::StopLoopSound);
-});
+const bool registered =
+    engine::RegisterType<PlacingObjectData, engine::Behaviour>("PlacingObjectData", [](auto& t) {
+        t.field("isTouchedObjectReset", &PlacingObjectData::isTouchedObjectReset);
+        t.field("isToUseWorldSpace", &PlacingObjectData::isToUseWorldSpace);
+        t.field("isManualMode", &PlacingObjectData::isManualMode);
+        t.field("objectForReference_SP", &PlacingObjectData::objectForReference_SP);
+        t.field("objectForReference_SMI", &PlacingObjectData::objectForReference_SMI);
+        t.field("sortingOrderOfPlacingObject", &PlacingObjectData::sortingOrderOfPlacingObject);
+        t.field("isAutoGet", &PlacingObjectData::isAutoGet);
+        t.field("arrayOfPoints", &PlacingObjectData::arrayOfPoints);
+        t.field("clipToPlay", &PlacingObjectData::clipToPlay);
+        t.field("arrayOfObjectPlacedSounds", &PlacingObjectData::arrayOfObjectPlacedSounds);
+        t.field("isLoopType", &PlacingObjectData::isLoopType);
+        t.field("ClipVolume", &PlacingObjectData::ClipVolume);
+        t.op("StopLoopSound", &PlacingObjectData::StopLoopSound);
+    });
 } // namespace
 
 } // namespace game

@@ -6,7 +6,9 @@ namespace game {
 
 engine::Handle<SoundManager> SoundManager::instance;
 
-void SoundManager::Awake() { instance = this; }
+void SoundManager::Awake() {
+    instance = this;
+}
 
 void SoundManager::PlayEffect(const ClipPtr& clip) {
     if (effectSource && clip) {

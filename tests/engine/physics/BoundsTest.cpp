@@ -28,7 +28,15 @@ TEST_F(BoundsTest, BoundsFollowPositionRotationAndLossyScale) {
         {"offset scaled", false, {1, 1}, {1, 0}, {0, 0, 0}, 0, {2, 1, 1}, {2, 0, 0}, {1.0f, 0.5f}},
         {"z kept", false, {1, 1}, {0, 0}, {0, 0, 4}, 0, {1, 1, 1}, {0, 0, 4}, {0.5f, 0.5f}},
         {"circle", true, {0.5f, 0}, {0, 0}, {3, 0, 0}, 0, {1, 1, 1}, {3, 0, 0}, {0.5f, 0.5f}},
-        {"circle, larger scale wins", true, {0.5f, 0}, {0, 0}, {0, 0, 0}, 0, {1, -3, 1}, {0, 0, 0}, {1.5f, 1.5f}},
+        {"circle, larger scale wins",
+         true,
+         {0.5f, 0},
+         {0, 0},
+         {0, 0, 0},
+         0,
+         {1, -3, 1},
+         {0, 0, 0},
+         {1.5f, 1.5f}},
         {"circle offset turned", true, {1, 0}, {2, 0}, {0, 0, 0}, 180, {1, 1, 1}, {-2, 0, 0}, {1.0f, 1.0f}},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,8 @@
 #include "PhysicsFixture.h"
 
+#include <random>
+#include <set>
+
 namespace physics_test {
 namespace {
 
@@ -106,8 +109,8 @@ TEST_F(ContactTest, ExitWhenTheOtherIsDestroyedMidContact) {
     Record(item);
     Frame();
     Frame();
-    ASSERT_EQ(Take(), (Log{"Target:CollisionEnter:Item", "Item:CollisionEnter:Target", "Target:CollisionStay:Item",
-                           "Item:CollisionStay:Target"}));
+    ASSERT_EQ(Take(), (Log{"Target:CollisionEnter:Item", "Item:CollisionEnter:Target",
+                           "Target:CollisionStay:Item", "Item:CollisionStay:Target"}));
     world.Destroy(target.gameObject());
     Frame(); // destruction at the end of this frame ends the contact
     EXPECT_EQ(Take(), (Log{"Item:CollisionExit:Target"}));
@@ -156,10 +159,15 @@ struct LeaveCase {
 
 TEST_F(ContactTest, ExitWhenAColliderLeavesTheWorld) {
     const LeaveCase cases[] = {
-        {"target collider disabled", [](auto& t) { t.setEnabled(false); },
+        {"target collider disabled",
+         [](auto& t) { t.setEnabled(false); },
          {"Target:CollisionExit:Item", "Item:CollisionExit:Target"}},
-        {"target object deactivated", [](auto& t) { t.gameObject().SetActive(false); }, {"Item:CollisionExit:Target"}},
-        {"target destroyed", [this](auto& t) { world.Destroy(t.gameObject()); }, {"Item:CollisionExit:Target"}},
+        {"target object deactivated",
+         [](auto& t) { t.gameObject().SetActive(false); },
+         {"Item:CollisionExit:Target"}},
+        {"target destroyed",
+         [this](auto& t) { world.Destroy(t.gameObject()); },
+         {"Item:CollisionExit:Target"}},
     };
     for (const auto& c : cases) {
         auto& target = Box("Target", {0.0f, 0.0f});
@@ -196,7 +204,8 @@ TEST_F(ContactTest, BodiesGroupTheirCollidersAndHearTheirChildren) {
     Record(wall);
     Frame();
     // The body's object hears what its child collider touches.
-    EXPECT_EQ(Take(), (Log{"Back:CollisionEnter:Wall", "Car:CollisionEnter:Wall", "Wall:CollisionEnter:Back"}));
+    EXPECT_EQ(Take(),
+              (Log{"Back:CollisionEnter:Wall", "Car:CollisionEnter:Wall", "Wall:CollisionEnter:Back"}));
 }
 
 TEST_F(ContactTest, BodiesComingAndGoingStartAndEndContacts) {
@@ -220,6 +229,111 @@ TEST_F(ContactTest, BodiesComingAndGoingStartAndEndContacts) {
     EXPECT_EQ(Take(), (Log{"Target:CollisionExit:Item", "Item:CollisionExit:Target"}));
     Frame();
     EXPECT_EQ(Take(), Log{});
+}
+
+} // namespace
+} // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Bodies wandering among resting colliders for many frames: the contacts built up from the
+// enter/exit notifications must match, every frame, what a fresh overlap search finds.
+TEST_F(ContactTest, IncrementalContactsMatchAFreshSearchEveryFrame) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> coord(-4.0f, 4.0f), speed(-2.0f, 2.0f);
+    for (int i = 0; i < 30; ++i) {
+        auto& box = Box("S" + std::to_string(i), {coord(random), coord(random)}, {0.8f, 0.5f});
+        box.isTrigger = i % 3 == 0;
+        box.transform().setEulerAngles({0.0f, 0.0f, 17.0f * static_cast<float>(i)});
+        Record(box);
+    }
+    std::vector<engine::CircleCollider2D*> items;
+    std::vector<engine::Rigidbody2D*> bodies;
+    for (int i = 0; i < 8; ++i) {
+        auto& item = Circle("I" + std::to_string(i), {coord(random), coord(random)}, 0.3f);
+        bodies.push_back(&Body(item));
+        items.push_back(&item);
+        Record(item);
+    }
+    std::set<std::pair<std::string, std::string>> contacts;
+    int enters = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame % 20 == 0) {
+            for (auto* b : bodies) {
+                b->velocity = {speed(random), speed(random)};
+            }
+        }
+        for (auto* item : items) {
+            glm::vec3 p = item->transform().position();
+            if (std::abs(p.x) > 4.5f || std::abs(p.y) > 4.5f) {
+                item->transform().setPosition({0.0f, 0.0f, 0.0f}); // a jump now and then, too
+            }
+        }
+        Frame();
+        for (const std::string& line : Take()) {
+            const auto first = line.find(':');
+            const auto second = line.find(':', first + 1);
+            const std::string own = line.substr(0, first);
+            const std::string event = line.substr(first + 1, second - first - 1);
+            const std::string other = line.substr(second + 1);
+            if (event.ends_with("Enter")) {
+                EXPECT_TRUE(contacts.insert({own, other}).second) << "entered twice: " << line;
+                ++enters;
+            } else if (event.ends_with("Exit")) {
+                EXPECT_EQ(contacts.erase({own, other}), 1u) << "exit without enter: " << line;
+            } else {
+                EXPECT_TRUE(contacts.count({own, other})) << "stay without enter: " << line;
+            }
+        }
+        std::set<std::pair<std::string, std::string>> expected;
+        for (auto* item : items) {
+            const glm::vec3 c = item->transform().position();
+            for (auto* other : physics().OverlapCircleAll({c.x, c.y}, item->radius)) {
+                if (other != item) {
+                    expected.insert({item->gameObject().name(), other->gameObject().name()});
+                    expected.insert({other->gameObject().name(), item->gameObject().name()});
+                }
+            }
+        }
+        ASSERT_EQ(contacts, expected) << "frame " << frame;
+    }
+    EXPECT_GT(enters, 100) << "the walk should touch plenty";
+}
+
+} // namespace
+} // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+struct SoundService final : engine::Subsystem {
+    using Subsystem::Subsystem;
+    int played = 0;
+};
+struct ClockService final : engine::Subsystem {
+    using Subsystem::Subsystem;
+    int ticks = 0;
+    void EarlyUpdate() override { ++ticks; }
+};
+
+// A first sound played from a trigger handler creates its service in the middle of the frame's
+// service steps.
+TEST_F(ContactTest, HandlersMayCreateServices) {
+    auto& area = Box("Area", {0.0f, 0.0f});
+    area.isTrigger = true;
+    auto& item = Circle("Item", {0.2f, 0.0f}, 0.5f);
+    Body(item);
+    world.service<ClockService>(); // after the physics world, so its step comes later
+    Record(area).onEvent = [&](const std::string& event, engine::Collider2D*) {
+        if (event == "TriggerEnter") {
+            ++world.service<SoundService>().played;
+        }
+    };
+    Frame();
+    Frame();
+    EXPECT_EQ(world.service<SoundService>().played, 1);
+    EXPECT_EQ(world.service<ClockService>().ticks, 2);
 }
 
 } // namespace

@@ -10,9 +10,8 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,8 @@ private:
     }
     void Write(const std::string& event, engine::Collider2D* other) {
         if (log) {
-            log->push_back(gameObject().name() + ":" + event + ":" + (other ? other->gameObject().name() : ""));
+            log->push_back(gameObject().name() + ":" + event + ":" +
+                           (other ? other->gameObject().name() : ""));
         }
         if (onEvent) {
             onEvent(event, other);
@@ -63,7 +63,8 @@ protected:
 
     engine::PhysicsWorld& physics() { return world.service<engine::PhysicsWorld>(); }
 
-    engine::GameObject& Object(const std::string& name, glm::vec2 position, engine::GameObject* parent = nullptr) {
+    engine::GameObject& Object(const std::string& name, glm::vec2 position,
+                               engine::GameObject* parent = nullptr) {
         engine::GameObject& o = world.CreateObject(name, parent);
         o.transform().setPosition({position, 0.0f});
         return o;
@@ -104,7 +105,9 @@ protected:
         }
     }
 
-    static glm::vec2 ToScreen(glm::vec2 worldPoint) { return {960.0f + worldPoint.x * 100.0f, 540.0f + worldPoint.y * 100.0f}; }
+    static glm::vec2 ToScreen(glm::vec2 worldPoint) {
+        return {960.0f + worldPoint.x * 100.0f, 540.0f + worldPoint.y * 100.0f};
+    }
     void Finger(engine::InputEvent::Kind kind, glm::vec2 worldPoint) {
         world.input().Push({kind, 0, ToScreen(worldPoint), true});
     }

@@ -1,5 +1,4 @@
 #include "PhysicsFixture.h"
-
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -10,7 +9,9 @@ using Log = std::vector<std::string>;
 
 class PressTest : public PhysicsFixture {
 protected:
-    PressTest() : saved_(engine::SortingLayers::All()) { engine::SortingLayers::Define({"Default", "Front"}); }
+    PressTest() : saved_(engine::SortingLayers::All()) {
+        engine::SortingLayers::Define({"Default", "Front"});
+    }
     ~PressTest() override { engine::SortingLayers::Define(saved_); }
 
     engine::SpriteRenderer& Draw(engine::GameObject& o, const char* layer, int order) {
@@ -52,12 +53,14 @@ TEST_F(PressTest, PressGoesToTheFrontMostColliderUnderTheFinger) {
         auto& root = Object(c.name, {0.0f, 0.0f});
         auto& a = Box("A", {0.0f, 0.0f}, {2.0f, 2.0f}, &root);
         auto& b = Circle("B", {0.3f, 0.0f}, 1.0f, &root);
-        for (auto [drawing, collider] : {std::pair{c.a, static_cast<engine::Collider2D*>(&a)}, std::pair{c.b, static_cast<engine::Collider2D*>(&b)}}) {
+        for (auto [drawing, collider] : {std::pair{c.a, static_cast<engine::Collider2D*>(&a)},
+                                         std::pair{c.b, static_cast<engine::Collider2D*>(&b)}}) {
             if (!drawing.layer) {
                 continue;
             }
-            engine::GameObject& holder =
-                drawing.onChild ? Object("Picture", {0.0f, 0.0f}, &collider->gameObject()) : collider->gameObject();
+            engine::GameObject& holder = drawing.onChild
+                                             ? Object("Picture", {0.0f, 0.0f}, &collider->gameObject())
+                                             : collider->gameObject();
             Draw(holder, drawing.layer, drawing.order).setEnabled(!drawing.disabled);
         }
         Record(a);

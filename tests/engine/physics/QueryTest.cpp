@@ -43,7 +43,8 @@ TEST_F(QueryTest, OverlapCircleFindsByShapeAndLayerInStableOrder) {
         {"no radius, inside", {-2.0f, 0.2f}, 0.0f, all, {"Left"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Names(physics().OverlapCircleAll(c.center, c.radius, LayerMask{c.mask})), c.expected) << c.name;
+        EXPECT_EQ(Names(physics().OverlapCircleAll(c.center, c.radius, LayerMask{c.mask})), c.expected)
+            << c.name;
     }
 }
 
@@ -51,12 +52,14 @@ TEST_F(QueryTest, OrderIsFirstEnablingNotPositionOrReenabling) {
     auto& c = Box("C", {0.3f, 0.0f});
     auto& a = Box("A", {-0.3f, 0.0f});
     Box("B", {0.0f, 0.0f});
-    EXPECT_EQ(Names(physics().OverlapCircleAll({0.0f, 0.0f}, 1.0f)), (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_EQ(Names(physics().OverlapCircleAll({0.0f, 0.0f}, 1.0f)),
+              (std::vector<std::string>{"C", "A", "B"}));
     c.setEnabled(false);
     a.gameObject().SetActive(false);
     c.setEnabled(true);
     a.gameObject().SetActive(true);
-    EXPECT_EQ(Names(physics().OverlapCircleAll({0.0f, 0.0f}, 1.0f)), (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_EQ(Names(physics().OverlapCircleAll({0.0f, 0.0f}, 1.0f)),
+              (std::vector<std::string>{"C", "A", "B"}));
     EXPECT_LT(c.queryOrder(), a.queryOrder());
 }
 
@@ -92,7 +95,13 @@ TEST_F(QueryTest, RaycastAllNearestFirstWithDistanceAndMask) {
     const std::uint32_t all = 0xffffffffu;
     const RayCase cases[] = {
         {"endless", {0.0f, 0.0f}, {1.0f, 0.0f}, inf, all, {"Near", "Masked", "Far"}, {1.5f, 3.5f, 4.5f}},
-        {"unnormalised direction", {0.0f, 0.0f}, {3.0f, 0.0f}, inf, all, {"Near", "Masked", "Far"}, {1.5f, 3.5f, 4.5f}},
+        {"unnormalised direction",
+         {0.0f, 0.0f},
+         {3.0f, 0.0f},
+         inf,
+         all,
+         {"Near", "Masked", "Far"},
+         {1.5f, 3.5f, 4.5f}},
         {"layer excluded", {0.0f, 0.0f}, {1.0f, 0.0f}, inf, ~(1u << kItems), {"Near", "Far"}, {1.5f, 4.5f}},
         {"short ray", {0.0f, 0.0f}, {1.0f, 0.0f}, 3.0f, all, {"Near"}, {1.5f}},
         {"backwards", {0.0f, 0.0f}, {-1.0f, 0.0f}, inf, all, {}, {}},
@@ -137,12 +146,25 @@ TEST_F(QueryTest, RemovedCollidersAreMissedAtOnce) {
         std::function<void(engine::BoxCollider2D&, engine::GameObject& parent)> restore;
     };
     const Case cases[] = {
-        {"collider disabled", [](auto& c, auto&) { c.setEnabled(false); }, [](auto& c, auto&) { c.setEnabled(true); }},
+        {"collider disabled", [](auto& c, auto&) { c.setEnabled(false); },
+         [](auto& c, auto&) {
+             c.setEnabled(true);
+         }},
         {"object deactivated", [](auto& c, auto&) { c.gameObject().SetActive(false); },
-         [](auto& c, auto&) { c.gameObject().SetActive(true); }},
-        {"parent deactivated", [](auto&, auto& p) { p.SetActive(false); }, [](auto&, auto& p) { p.SetActive(true); }},
-        {"scaled to nothing", [](auto& c, auto&) { c.transform().setLocalScale({0.0f, 1.0f, 1.0f}); },
-         [](auto& c, auto&) { c.transform().setLocalScale({1.0f, 1.0f, 1.0f}); }},
+         [](auto& c, auto&) {
+             c.gameObject().SetActive(true);
+         }},
+        {"parent deactivated", [](auto&, auto& p) { p.SetActive(false); },
+         [](auto&, auto& p) {
+             p.SetActive(true);
+         }},
+        {"scaled to nothing",
+         [](auto& c, auto&) {
+             c.transform().setLocalScale({0.0f, 1.0f, 1.0f});
+         },
+         [](auto& c, auto&) {
+             c.transform().setLocalScale({1.0f, 1.0f, 1.0f});
+         }},
     };
     for (const auto& c : cases) {
         auto& parent = Object(std::string("Parent ") + c.name, {0.0f, 0.0f});
@@ -152,7 +174,8 @@ TEST_F(QueryTest, RemovedCollidersAreMissedAtOnce) {
         EXPECT_TRUE(physics().OverlapPointAll({0.0f, 0.0f}).empty()) << c.name;
         EXPECT_TRUE(physics().RaycastAll({-5.0f, 0.0f}, {1.0f, 0.0f}).empty()) << c.name;
         c.restore(box, parent);
-        EXPECT_EQ(Names(physics().OverlapCircleAll({0.0f, 0.0f}, 0.1f)), std::vector<std::string>{c.name}) << c.name;
+        EXPECT_EQ(Names(physics().OverlapCircleAll({0.0f, 0.0f}, 0.1f)), std::vector<std::string>{c.name})
+            << c.name;
         world.Destroy(parent);
         EXPECT_TRUE(physics().OverlapPointAll({0.0f, 0.0f}).empty()) << c.name << ", destroyed";
         Frame();
@@ -207,10 +230,20 @@ TEST_F(QueryTest, PolygonPointsAreValidated) {
     const PolygonCase cases[] = {
         {"triangle", {{0, 0}, {1, 0}, {0, 1}}, true},
         {"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, true},
-        {"eight points", {{2, 0}, {1.4f, 1.4f}, {0, 2}, {-1.4f, 1.4f}, {-2, 0}, {-1.4f, -1.4f}, {0, -2}, {1.4f, -1.4f}}, true},
+        {"eight points",
+         {{2, 0}, {1.4f, 1.4f}, {0, 2}, {-1.4f, 1.4f}, {-2, 0}, {-1.4f, -1.4f}, {0, -2}, {1.4f, -1.4f}},
+         true},
         {"two points", {{0, 0}, {1, 0}}, false},
         {"nine points",
-         {{2, 0}, {1.5f, 1.3f}, {0.4f, 2}, {-1, 1.7f}, {-2, 0.6f}, {-1.8f, -1}, {-0.6f, -2}, {0.9f, -1.8f}, {1.9f, -0.7f}},
+         {{2, 0},
+          {1.5f, 1.3f},
+          {0.4f, 2},
+          {-1, 1.7f},
+          {-2, 0.6f},
+          {-1.8f, -1},
+          {-0.6f, -2},
+          {0.9f, -1.8f},
+          {1.9f, -0.7f}},
          false},
         {"three in a line", {{0, 0}, {1, 0}, {2, 0}}, false},
         {"a point on an edge", {{0, 0}, {1, 0}, {2, 0}, {1, 1}}, false},

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/tween/Tweens.h"
 #include "tests/game/input/RoomFixture.h"
 
 #include <vector>
@@ -165,10 +166,78 @@ TEST_F(DropTest, NoDownwardSearchMeansStraightToTheGround) {
 TEST_F(DropTest, AreaBelowTheItemTakesItWhenNothingIsNear) {
     Interactable& cup = Cup();
     Begin();
+    engine::LogCapture log;
     Drag({6.0f, 2.0f}, {0.9f, 1.5f});
     EXPECT_EQ(cup.gameObject().parent(), Point(*table, 2));
     EXPECT_NEAR(At(cup).y, -1.0f, 1e-4f);
     EXPECT_EQ(placed.size(), 1u);
+    EXPECT_TRUE(log.Contains("We raycasted and get an area with points or nor.."));
+    EXPECT_FALSE(log.Contains("Object is dragged inside an area"));
+}
+
+struct GroundOnlyCase {
+    const char* what;
+    bool withinSomething;
+    bool withinNothing;
+    bool onTable; // else it falls to the floor
+};
+
+class GroundOnlyTest : public DropTest, public ::testing::WithParamInterface<GroundOnlyCase> {};
+
+TEST_P(GroundOnlyTest, GroundOnlySearchesIgnoreAreas) {
+    const GroundOnlyCase& c = GetParam();
+    Interactable& cup = Cup();
+    cup.DetectOnlyGroundWithinSomething = c.withinSomething;
+    cup.DetectOnlyGroundWithinNothing = c.withinNothing;
+    Begin();
+    Drag({6.0f, 2.0f}, {0.0f, -1.0f}); // right on the table's middle point
+    if (c.onTable) {
+        EXPECT_EQ(cup.gameObject().parent(), Point(*table, 1)) << c.what;
+    } else {
+        EXPECT_EQ(cup.gameObject().parent(), nullptr) << c.what;
+        EXPECT_NEAR(At(cup).y, -3.0f, 1e-4f) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, GroundOnlyTest,
+                         ::testing::Values(GroundOnlyCase{"neither", false, false, true},
+                                           // the circle ignores the table, but the ray down starts inside it
+                                           GroundOnlyCase{"only near", true, false, true},
+                                           GroundOnlyCase{"only below: the circle already found it", false,
+                                                          true, true},
+                                           GroundOnlyCase{"both", true, true, false}));
+
+TEST_F(DropTest, SettlingOnTheGroundWhereItStandsOnlyRedrawsTheItem) {
+    Interactable& cup = Cup({2.0f, -3.05f});
+    Interactable& ball = Cup({4.0f, 0.5f}, "Ball");
+    Begin();
+    cup.DetectNearestGround(true);
+    ball.DetectNearestGround(true);
+    Run(0.6f);
+    EXPECT_NEAR(At(cup).y, -3.05f, 1e-4f);
+    EXPECT_EQ(cup.GetLowesetSortingOrder(), 840);
+    EXPECT_NEAR(At(ball).y, -3.0f, 1e-4f); // nothing near: it falls
+    EXPECT_EQ(ball.GetLowesetSortingOrder(), 840);
+}
+
+TEST_F(DropTest, NearestGroundBelowWins) {
+    engine::GameObject& shelf = MakeGround("Shelf", {3.0f, 0.0f}, 2.0f);
+    Interactable& cup = Cup({3.0f, 3.0f});
+    cup.isCheckDownwards = false;
+    Begin();
+    cup.InteractedWith();
+    Run(0.6f);
+    EXPECT_NEAR(At(cup).y, shelf.transform().position().y, 1e-4f);
+}
+
+TEST_F(DropTest, WorldSpaceAreaDrawsTheItemByItsHeight) {
+    table->isToUseWorldSpace = true;
+    Interactable& cup = Cup();
+    Begin();
+    Drag({6.0f, 2.0f}, {0.0f, -1.0f});
+    EXPECT_EQ(cup.gameObject().parent(), Point(*table, 1));
+    EXPECT_EQ(cup.GetLowesetSortingOrder(), 640); // |54 - (-10)| × 10, not the area's 20
+    EXPECT_NEAR(cup.gameObject().transform().localScale().x, 0.7f, 1e-4f);
 }
 
 struct WorldOrderCase {
@@ -202,6 +271,11 @@ TEST_F(DropTest, ResettingAreaSnapsShrinksAndSendsTheItemHome) {
     Interactable& cup = MakeItem("Cup", {6.0f, 2.0f}, 3, {1.0f, 1.0f}, &shelf);
     Accept(cup, bin);
     Begin();
+    // Two finished tweens leave reused slots behind, so the shrink may be stepped before the move.
+    engine::GameObject& spinner = MakeObject("Spinner", {0.0f, 4.0f});
+    world.service<engine::Tweens>().MoveX(spinner, 1.0f, 0.01f);
+    world.service<engine::Tweens>().MoveX(spinner, 2.0f, 0.01f);
+    Run(0.05f);
     Press({6.0f, 2.0f});
     MoveTo({-5.0f, -1.0f});
     Release();
@@ -269,7 +343,6 @@ TEST_F(DropTest, AnAreaTheItemDoesNotAcceptIsNeitherTargetNorGround) {
     EXPECT_EQ(ball.gameObject().parent(), nullptr);
     EXPECT_NEAR(At(ball).y, -3.0f, 1e-4f);
 }
-
 
 std::shared_ptr<const engine::AnimationClip> MakeClip(const std::string& name) {
     auto clip = std::make_shared<engine::AnimationClip>();

@@ -27,14 +27,13 @@ TEST_P(PickRuleTest, PicksTheFrontMostDraggableItem) {
     EXPECT_EQ(picked, c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PickRuleTest,
-    ::testing::Values(PickCase{"higher order wins", 3, 5, true, "Second"},
-                      PickCase{"higher order wins, reported first", 5, 3, true, "First"},
-                      PickCase{"equal orders keep the earlier hit", 4, 4, true, "First"},
-                      PickCase{"front-most but not draggable", 3, 9, false, "First"},
-                      PickCase{"-100 never wins", -100, -100, true, ""},
-                      PickCase{"just above the floor", -100, -99, true, "Second"}));
+INSTANTIATE_TEST_SUITE_P(Cases, PickRuleTest,
+                         ::testing::Values(PickCase{"higher order wins", 3, 5, true, "Second"},
+                                           PickCase{"higher order wins, reported first", 5, 3, true, "First"},
+                                           PickCase{"equal orders keep the earlier hit", 4, 4, true, "First"},
+                                           PickCase{"front-most but not draggable", 3, 9, false, "First"},
+                                           PickCase{"-100 never wins", -100, -100, true, ""},
+                                           PickCase{"just above the floor", -100, -99, true, "Second"}));
 
 TEST_F(ItemMoverTest, PickDetachesTheItemAndPutsItOnTheDragLayer) {
     engine::GameObject& table = MakeObject("Table", {0.0f, -1.0f});
@@ -153,9 +152,9 @@ TEST_P(HeightScaleTest, DraggedItemIsScaledByItsHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, HeightScaleTest,
-                         ::testing::Values(ScaleCase{2.0f, 0.4f}, ScaleCase{0.0f, 0.4f}, ScaleCase{-1.0f, 0.7f},
-                                           ScaleCase{-0.5f, 0.55f}, ScaleCase{-2.0f, 1.0f},
-                                           ScaleCase{-4.0f, 1.0f}));
+                         ::testing::Values(ScaleCase{2.0f, 0.4f}, ScaleCase{0.0f, 0.4f},
+                                           ScaleCase{-1.0f, 0.7f}, ScaleCase{-0.5f, 0.55f},
+                                           ScaleCase{-2.0f, 1.0f}, ScaleCase{-4.0f, 1.0f}));
 
 TEST_F(ItemMoverTest, ItemTakenAwayByAnotherPartIsNeitherMovedNorDropped) {
     Interactable& tray = MakeItem("Tray", {0.0f, 0.0f}, 0, {2.0f, 1.0f});

@@ -61,8 +61,8 @@ TEST_F(PlacingObjectDataTest, AutoGetTakesTheDirectChildrenInOrder) {
     shelf.isAutoGet = true;
     std::vector<engine::GameObject*> children;
     for (int i = 0; i < 4; ++i) {
-        children.push_back(&MakeObject("Spot" + std::to_string(i), {static_cast<float>(i), 0.0f},
-                                       &shelf.gameObject()));
+        children.push_back(
+            &MakeObject("Spot" + std::to_string(i), {static_cast<float>(i), 0.0f}, &shelf.gameObject()));
     }
     MakeObject("Deeper", {0.0f, 0.0f}, children[0]);
     PlacingObjectData& empty = MakeArea("Empty", {0.0f, 3.0f}, {1.0f, 1.0f}, 0);

@@ -65,7 +65,9 @@ RoomFixture::~RoomFixture() {
     ResetShared();
 }
 
-void RoomFixture::SetBackgroundSize(glm::vec2 size) { backgroundSprite->size = size; }
+void RoomFixture::SetBackgroundSize(glm::vec2 size) {
+    backgroundSprite->size = size;
+}
 
 void RoomFixture::Begin() {
     begun_ = true;
@@ -107,8 +109,8 @@ Interactable& RoomFixture::MakeItem(const std::string& name, glm::vec2 position,
     return item;
 }
 
-PlacingObjectData& RoomFixture::MakeArea(const std::string& name, glm::vec2 position, glm::vec2 size, int points,
-                                         int order, engine::GameObject* parent) {
+PlacingObjectData& RoomFixture::MakeArea(const std::string& name, glm::vec2 position, glm::vec2 size,
+                                         int points, int order, engine::GameObject* parent) {
     world.BeginConstruction();
     engine::GameObject& o = MakeObject(name, position, parent);
     AddBox(o, size);
@@ -159,7 +161,9 @@ void RoomFixture::Release() {
     Frame();
 }
 
-void RoomFixture::Frame() { world.Step(kFrame); }
+void RoomFixture::Frame() {
+    world.Step(kFrame);
+}
 
 void RoomFixture::Run(float seconds) {
     const int frames = static_cast<int>(seconds / kFrame + 0.5f);

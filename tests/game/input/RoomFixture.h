@@ -12,9 +12,8 @@
 #include "game/input/PlacingObjectData.h"
 #include "game/input/SoundManager.h"
 
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
-
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,8 @@ protected:
                                    engine::GameObject* parent = nullptr);
     // A drawn part: a sliced sprite renderer of `size` at `order`.
     engine::SpriteRenderer& AddSprite(engine::GameObject& object, int order, glm::vec2 size = {1.0f, 1.0f});
-    engine::BoxCollider2D& AddBox(engine::GameObject& object, glm::vec2 size, glm::vec2 offset = {0.0f, 0.0f});
+    engine::BoxCollider2D& AddBox(engine::GameObject& object, glm::vec2 size,
+                                  glm::vec2 offset = {0.0f, 0.0f});
 
     // An item of `size` centred on `position`, drawn at `order`, with its collider.
     Interactable& MakeItem(const std::string& name, glm::vec2 position, int order = 0,
