@@ -5,14 +5,15 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -61,7 +62,8 @@ template <> struct FieldTraits<bool> {
     }
 };
 
-template <class T> struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool isReference = false;
     static nlohmann::json ToJson(const T& v, WriteContext&) { return v; }
     static bool FromJson(T& v, const nlohmann::json& j, ReadContext&) {
@@ -78,10 +80,41 @@ template <class T> struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T
     }
 };
 
+// Optional names of an enum's values, so that scene files may write "Sliced" instead of 1. Register
+// them next to the enum: `const bool named = RegisterEnumNames<SpriteDrawMode>({{"Simple",
+// SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});`. Values are still written as numbers.
+template <class T> struct EnumNames {
+    static std::vector<std::pair<std::string, int>>& Table() {
+        static std::vector<std::pair<std::string, int>> table;
+        return table;
+    }
+};
+template <class T> bool RegisterEnumNames(std::initializer_list<std::pair<const char*, T>> names) {
+    for (const auto& [name, value] : names) {
+        EnumNames<T>::Table().emplace_back(name, static_cast<int>(value));
+    }
+    return true;
+}
+
 template <class T> struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static constexpr bool isReference = false;
     static nlohmann::json ToJson(const T& v, WriteContext&) { return static_cast<int>(v); }
-    static bool FromJson(T& v, const nlohmann::json& j, ReadContext&) {
+    static bool FromJson(T& v, const nlohmann::json& j, ReadContext& ctx) {
+        if (j.is_string()) {
+            const auto& table = EnumNames<T>::Table();
+            std::string known;
+            for (const auto& [name, value] : table) {
+                if (name == j.get_ref<const std::string&>()) {
+                    v = static_cast<T>(value);
+                    return true;
+                }
+                known += (known.empty() ? "" : ", ") + name;
+            }
+            ctx.Error("unknown value " + j.dump() +
+                      (known.empty() ? std::string(" (this enum is written as a number)")
+                                     : " (one of " + known + ")"));
+            return false;
+        }
         if (!j.is_number_integer()) {
             return false;
         }
@@ -176,8 +209,9 @@ template <class T> struct FieldTraits<Handle<T>> {
             h.reset();
             return true;
         }
-        Object* o = ctx.ResolveReference(j, std::is_same_v<T, GameObject>,
-                                         [](const Object* x) { return dynamic_cast<const T*>(x) != nullptr; });
+        Object* o = ctx.ResolveReference(j, std::is_same_v<T, GameObject>, [](const Object* x) {
+            return dynamic_cast<const T*>(x) != nullptr;
+        });
         if (!o) {
             return false;
         }
@@ -186,7 +220,8 @@ template <class T> struct FieldTraits<Handle<T>> {
     }
 };
 
-template <class A> struct FieldTraits<std::shared_ptr<const A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
+template <class A>
+struct FieldTraits<std::shared_ptr<const A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
     static constexpr bool isReference = false;
     static nlohmann::json ToJson(const std::shared_ptr<const A>& a, WriteContext&) {
         return a ? nlohmann::json(a->path) : nlohmann::json(nullptr);
@@ -199,7 +234,8 @@ template <class A> struct FieldTraits<std::shared_ptr<const A>, std::enable_if_t
         if (!j.is_string()) {
             return false;
         }
-        auto loaded = std::dynamic_pointer_cast<const A>(ctx.LoadAsset(std::type_index(typeid(A)), j.get<std::string>()));
+        auto loaded = std::dynamic_pointer_cast<const A>(
+            ctx.LoadAsset(std::type_index(typeid(A)), j.get<std::string>()));
         if (!loaded) {
             return false;
         }
@@ -284,7 +320,9 @@ private:
 };
 
 namespace detail {
-template <class T> OperationArgument ArgOf(const OperationArgument& a) { return a; }
+template <class T> OperationArgument ArgOf(const OperationArgument& a) {
+    return a;
+}
 template <class P> P ConvertArgument(const OperationArgument& a) {
     using D = std::decay_t<P>;
     if constexpr (std::is_same_v<D, int>) {
@@ -306,7 +344,8 @@ template <class P> P ConvertArgument(const OperationArgument& a) {
         auto* s = std::get_if<std::string>(&a);
         return s ? *s : std::string();
     } else {
-        static_assert(std::is_pointer_v<D>, "operation parameter must be int, float, bool, string or a pointer");
+        static_assert(std::is_pointer_v<D>,
+                      "operation parameter must be int, float, bool, string or a pointer");
         auto* o = std::get_if<Object*>(&a);
         return o ? dynamic_cast<D>(*o) : nullptr;
     }
@@ -357,14 +396,15 @@ private:
     TypeInfo& info_;
 };
 
-template <class T, class Base = void, class Fn>
-bool RegisterType(const char* name, Fn&& describe) {
+template <class T, class Base = void, class Fn> bool RegisterType(const char* name, Fn&& describe) {
     TypeInfo info;
     info.name = name;
     info.type = std::type_index(typeid(T));
     info.baseType = std::type_index(typeid(Base));
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-        info.create = [] { return std::unique_ptr<Component>(new T()); };
+        info.create = [] {
+            return std::unique_ptr<Component>(new T());
+        };
     }
     TypeBuilder<T> builder(info);
     describe(builder);

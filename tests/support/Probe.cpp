@@ -82,10 +82,13 @@ void Probe::OnDestroy() {
 }
 
 namespace {
+const bool named = engine::RegisterEnumNames<ProbeMode>(
+    {{"Idle", ProbeMode::Idle}, {"Slow", ProbeMode::Slow}, {"Fast", ProbeMode::Fast}});
 const bool registered = engine::RegisterType<Probe, engine::Behaviour>("TestProbe", [](auto& t) {
     t.field("label", &Probe::label);
     t.field("count", &Probe::count);
     t.field("speed", &Probe::speed);
+    t.field("mode", &Probe::mode);
     t.field("target", &Probe::target);
     t.field("other", &Probe::other);
     t.field("targets", &Probe::targets);

@@ -13,6 +13,9 @@ namespace support {
 // A behaviour that writes every lifecycle step it gets into a shared event log ("Room:Awake"), with
 // optional hooks so a test can act inside a step. Reflected as "TestProbe" with a few fields of each
 // kind (plain, object reference, component reference, list of references) for scene and copy tests.
+// A reflected enum with names (scene files may write "Fast" or 2).
+enum class ProbeMode { Idle = 0, Slow = 1, Fast = 2 };
+
 class Probe : public engine::Behaviour {
 public:
     // Shared by every probe; WorldFixture clears it before each test.
@@ -23,6 +26,7 @@ public:
     std::string label; // names the probe in events; its object's name when empty
     int count = 0;
     float speed = 1.0f;
+    ProbeMode mode = ProbeMode::Idle;
     engine::Handle<engine::GameObject> target;
     engine::Handle<Probe> other;
     std::vector<engine::Handle<engine::GameObject>> targets;

@@ -240,6 +240,20 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({ "scene": "Other", "objects": [] })",
                 {"holds scene \"Other\" but is named after \"Bad\""}}));
 
+TEST_F(SceneFilesTest, EnumsByNameOrNumber) {
+    ASSERT_TRUE(Load("Enums", R"({ "scene": "Enums", "objects": [
+        { "name": "A", "components": [ { "type": "TestProbe", "fields": { "mode": "Fast" } } ] },
+        { "name": "B", "components": [ { "type": "TestProbe", "fields": { "mode": 1 } } ] } ] })"))
+        << error;
+    EXPECT_EQ(world().Find("A")->GetComponent<Probe>()->mode, support::ProbeMode::Fast);
+    EXPECT_EQ(world().Find("B")->GetComponent<Probe>()->mode, support::ProbeMode::Slow);
+    EXPECT_FALSE(Load("Enums", R"({ "scene": "Enums", "objects": [
+        { "name": "A", "components": [ { "type": "TestProbe", "fields": { "mode": "Quick" } } ] } ] })"));
+    EXPECT_NE(error.find("/A: TestProbe.mode: unknown value \"Quick\" (one of Idle, Slow, Fast)"),
+              std::string::npos)
+        << error;
+}
+
 TEST_F(SceneFilesTest, PrefabCycleIsAnError) {
     WriteAsset("prefabs/Loop/A.json", R"({ "name": "A", "children": [ { "prefab": "Loop/B" } ] })");
     WriteAsset("prefabs/Loop/B.json", R"({ "name": "B", "children": [ { "prefab": "Loop/A" } ] })");
