@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     auto record = game::MyLevelData::Decode(bytes);
-    if (record.ok() != graph.ok() && record.ok()) {
+    if (record.ok() && !graph.ok()) {
         __builtin_trap(); // a record can only come from a readable stream
     }
     if (record) {
