@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 
 #include <glm/glm.hpp>
-
 #include <vector>
 
 namespace game {

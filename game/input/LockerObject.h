@@ -8,7 +8,6 @@
 #include "game/input/SoundManager.h"
 
 #include <glm/glm.hpp>
-
 #include <vector>
 
 namespace game {

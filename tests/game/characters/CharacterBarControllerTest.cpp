@@ -183,7 +183,8 @@ TEST_F(BarTest, ACharacterFromTheRoomMakesNoGapAndLandsOnTheNearestFreePoint) {
     EXPECT_EQ(cup.gameObject().parent(), nullptr); // sent back to where it started
     EXPECT_NEAR(At(cup).x, 5.6f, 1e-4f);
     EXPECT_FALSE(visitor.isInCharacterBar); // unchanged by the drop into the bar
-    EXPECT_EQ(visitor.gameObject().GetComponent<engine::SpriteRenderer>()->sortingLayerName, "Character_Layer");
+    EXPECT_EQ(visitor.gameObject().GetComponent<engine::SpriteRenderer>()->sortingLayerName,
+              "Character_Layer");
 }
 
 TEST_F(BarTest, ReleasedJustOutsideTheBarTheCharacterStaysInTheRoom) {
@@ -263,8 +264,12 @@ TEST_P(StartingCharactersTest, TheCoupleStartsInTheRoomAndIsSortedASecondLater) 
     CharacterManager& man = MakeCharacterInBar("MaleCharacter 1", 0);
     CharacterManager& woman = MakeCharacterInBar("FemaleCharacter 1", 1);
     engine::SceneSource source;
-    source.exists = [](const std::string&) { return true; };
-    source.build = [](engine::World&, const std::string&, std::string&) { return true; };
+    source.exists = [](const std::string&) {
+        return true;
+    };
+    source.build = [](engine::World&, const std::string&, std::string&) {
+        return true;
+    };
     world.scenes().RegisterScene(GetParam(), source);
     // Only the scene's name matters here: the fixture's objects are kept alive through the switch.
     for (engine::GameObject* o : world.Roots()) {

@@ -9,8 +9,8 @@ namespace game::test {
 namespace {
 std::shared_ptr<const engine::AnimationClip> Clip(const std::string& name) {
     std::string error;
-    auto clip = engine::AnimationClip::FromJson(nlohmann::json{{"name", name}, {"length", 1.0}, {"loop", true}}, name,
-                                                nullptr, error);
+    auto clip = engine::AnimationClip::FromJson(
+        nlohmann::json{{"name", name}, {"length", 1.0}, {"loop", true}}, name, nullptr, error);
     EXPECT_TRUE(clip) << error;
     return clip;
 }
@@ -61,7 +61,8 @@ CharacterBarController& CharacterFixture::MakeBar(int points, float width) {
     sprite.sortingLayerName = "Character_Layer";
     for (int i = 0; i < points; ++i) {
         engine::GameObject& point = world.CreateObject("StandingPoint" + std::to_string(i), barObject);
-        point.transform().setLocalPosition({(static_cast<float>(i) - static_cast<float>(points - 1) * 0.5f) * 2.0f, 0.0f, 0.0f});
+        point.transform().setLocalPosition(
+            {(static_cast<float>(i) - static_cast<float>(points - 1) * 0.5f) * 2.0f, 0.0f, 0.0f});
     }
     bar = &barObject->AddComponent<CharacterBarController>();
     bar->isAutoGetStandingPoints = true;

@@ -23,17 +23,22 @@ namespace game::test {
 // units along x (centred); once placed it sits with its top edge at the bottom of the view.
 class CharacterFixture : public RoomFixture {
 protected:
-    CharacterManager& MakeCharacter(const std::string& name, glm::vec2 position, engine::GameObject* parent = nullptr);
+    CharacterManager& MakeCharacter(const std::string& name, glm::vec2 position,
+                                    engine::GameObject* parent = nullptr);
     CharacterBarController& MakeBar(int points, float width = 8.0f);
     // A character standing on standing point `index` of the bar.
     CharacterManager& MakeCharacterInBar(const std::string& name, int index);
 
-    static engine::GameObject* Hand(CharacterManager& c, int side) { return c.arrayOfHands[static_cast<std::size_t>(side)].get(); }
+    static engine::GameObject* Hand(CharacterManager& c, int side) {
+        return c.arrayOfHands[static_cast<std::size_t>(side)].get();
+    }
     static engine::SkinnedSpriteMesh* Arm(CharacterManager& c, const char* name);
     static std::vector<std::string> Layers(const CharacterManager& c);
     static glm::vec3 At(const engine::GameObject& o) { return o.transform().position(); }
     static glm::vec3 At(const Interactable& i) { return i.gameObject().transform().position(); }
-    engine::GameObject* PointOf(int index) const { return bar->arrayOfStandingPoints[static_cast<std::size_t>(index)].get(); }
+    engine::GameObject* PointOf(int index) const {
+        return bar->arrayOfStandingPoints[static_cast<std::size_t>(index)].get();
+    }
 
     CharacterBarController* bar = nullptr;
     engine::GameObject* barObject = nullptr;

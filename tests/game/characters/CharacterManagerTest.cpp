@@ -1,5 +1,5 @@
-#include "engine/platform/LogCapture.h"
 #include "engine/core/Layers.h"
+#include "engine/platform/LogCapture.h"
 #include "tests/game/characters/CharacterFixture.h"
 
 #include <algorithm>
@@ -187,11 +187,11 @@ TEST_F(CharacterTest, ArmSortingRunsOnceUntilTheAnimatorValuesAreReset) {
 
 TEST_F(CharacterTest, ArmSortingEventsComeFromTheAnimation) {
     std::string error;
-    auto wave = engine::AnimationClip::FromJson(
-        nlohmann::json::parse(R"({"name": "Wave", "length": 1.0, "events": [
+    auto wave =
+        engine::AnimationClip::FromJson(nlohmann::json::parse(R"({"name": "Wave", "length": 1.0, "events": [
             {"time": 0.1, "function": "ChangeLeftHandSorting", "int": 1},
             {"time": 0.5, "function": "ResetMyAnimatorEventValues"}]})"),
-        "Wave", nullptr, error);
+                                        "Wave", nullptr, error);
     ASSERT_TRUE(wave) << error;
     CharacterManager& woman = MakeCharacter("Woman", {0.0f, -2.0f});
     woman.GetComponent<engine::Animator>()->clips.push_back(wave);

@@ -1,7 +1,8 @@
+#include "game/input/AttacherObjects.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 #include "engine/render/LineRenderer.h"
-#include "game/input/AttacherObjects.h"
 #include "game/input/ThreadRenderer.h"
 #include "tests/game/input/RoomFixture.h"
 
@@ -44,7 +45,9 @@ protected:
         Accept(*handset, *cradle);
     }
 
-    ClipPtr Clip(const std::string& name) { return world.service<engine::Assets>().Load<engine::AudioClip>("sounds/" + name); }
+    ClipPtr Clip(const std::string& name) {
+        return world.service<engine::Assets>().Load<engine::AudioClip>("sounds/" + name);
+    }
     engine::LineRenderer& Line() const { return *handset->threadUsing->GetComponent<engine::LineRenderer>(); }
     std::vector<engine::GameObject*> Threads() const { return world.FindGameObjectsWithTag("Thread"); }
     static glm::vec3 At(const engine::GameObject& o) { return o.transform().position(); }

@@ -1,4 +1,5 @@
 #include "game/input/EnableDisableItems.h"
+
 #include "game/input/LockerObject.h"
 #include "game/shell/GameManager.h"
 #include "tests/game/input/RoomFixture.h"
@@ -118,7 +119,9 @@ TEST_P(FreezerSceneTest, TheSceneNameDecidesTheWeddingFlagAndTheCamera) {
     EnableDisableItems* freezer = nullptr;
     CameraController* controller = nullptr;
     engine::SceneSource source;
-    source.exists = [](const std::string&) { return true; };
+    source.exists = [](const std::string&) {
+        return true;
+    };
     source.build = [&](engine::World& w, const std::string&, std::string&) {
         controller = &w.CreateObject("Main Camera").AddComponent<CameraController>();
         freezer = &w.CreateObject("Freezer").AddComponent<EnableDisableItems>();

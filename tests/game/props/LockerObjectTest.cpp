@@ -1,7 +1,8 @@
+#include "game/input/LockerObject.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 #include "engine/platform/LogCapture.h"
-#include "game/input/LockerObject.h"
 #include "tests/game/input/RoomFixture.h"
 
 namespace game::test {
@@ -19,7 +20,9 @@ protected:
         locker->rotationAngleY = 80.0f;
     }
 
-    ClipPtr Clip(const std::string& name) { return world.service<engine::Assets>().Load<engine::AudioClip>("sounds/" + name); }
+    ClipPtr Clip(const std::string& name) {
+        return world.service<engine::Assets>().Load<engine::AudioClip>("sounds/" + name);
+    }
     std::vector<std::string> Effects() const { return sounds->effectSource->playingOneShots(); }
     bool ShelfOn() const { return shelf->GetComponent<engine::Collider2D>()->enabled(); }
     float DoorY() const { return door->transform().localEulerAngles().y; }

@@ -1,6 +1,7 @@
+#include "game/input/ObjectGenerator.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
-#include "game/input/ObjectGenerator.h"
 #include "tests/game/input/RoomFixture.h"
 
 namespace game::test {

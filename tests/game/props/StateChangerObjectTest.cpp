@@ -1,8 +1,9 @@
+#include "game/input/StateChangerObject.h"
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Sprite.h"
-#include "game/input/StateChangerObject.h"
 #include "tests/game/input/RoomFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,8 @@ protected:
     }
     static std::shared_ptr<const engine::AnimationClip> ClipNamed(const std::string& name) {
         std::string error;
-        auto clip = engine::AnimationClip::FromJson(nlohmann::json{{"name", name}, {"length", 1.0}}, name, nullptr, error);
+        auto clip = engine::AnimationClip::FromJson(nlohmann::json{{"name", name}, {"length", 1.0}}, name,
+                                                    nullptr, error);
         EXPECT_TRUE(clip) << error;
         return clip;
     }
@@ -70,7 +72,8 @@ TEST_F(StateChangerTest, AnimationStepsPlayTheStateOfEachClip) {
 
 TEST_F(StateChangerTest, AStoredCountPastTheEndStartsOver) {
     changer->isSpriteBased = true;
-    changer->arrayOfSpritesToChangeWith = {Sprite("art/test/switch_off.svg"), Sprite("art/test/switch_on.svg")};
+    changer->arrayOfSpritesToChangeWith = {Sprite("art/test/switch_off.svg"),
+                                           Sprite("art/test/switch_on.svg")};
     changer->touchCount = 7; // e.g. restored from a room file written with more steps
     Begin();
     changer->OnMouseDown();

@@ -1,8 +1,9 @@
+#include "game/input/SwitcherObject.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/input/SwitcherObject.h"
 #include "tests/game/input/RoomFixture.h"
 
 namespace game::test {
@@ -22,7 +23,9 @@ protected:
         music->volume = 0.7f;
     }
 
-    ClipPtr Clip(const std::string& name) { return world.service<engine::Assets>().Load<engine::AudioClip>("sounds/" + name); }
+    ClipPtr Clip(const std::string& name) {
+        return world.service<engine::Assets>().Load<engine::AudioClip>("sounds/" + name);
+    }
     engine::AudioSource& Own() const { return *switcher->audioSourceObject; }
     engine::ParticleSystem& AddEffect(float duration, bool loop) {
         auto& ps = MakeObject("Steam", {3.0f, 3.0f}).AddComponent<engine::ParticleSystem>();
