@@ -181,3 +181,22 @@ void BM_RestingStep(benchmark::State& state) {
 BENCHMARK(BM_RestingStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// Nothing moved and nothing touches: the step only checks the colliders' transform versions.
+void BM_RestingStepNoContacts(benchmark::State& state) {
+    Scene scene;
+    scene.Stop();
+    for (std::size_t i = 0; i < scene.bodies.size(); ++i) {
+        scene.bodies[i]->transform().setPosition({static_cast<float>(i), 50.0f, 0.0f});
+    }
+    scene.physics().EarlyUpdate();
+    for (auto _ : state) {
+        scene.physics().EarlyUpdate();
+    }
+    state.counters["contacts"] = static_cast<double>(scene.physics().contactCount());
+}
+BENCHMARK(BM_RestingStepNoContacts)->Unit(benchmark::kMicrosecond);
+
+} // namespace

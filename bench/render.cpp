@@ -21,9 +21,8 @@
 #include "engine/ui/Text.h"
 #include "engine/window/Window.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -56,9 +55,9 @@ public:
     BenchScene() : world_(WorldSettings{{1920, 1080}}) {
         assets_ = std::filesystem::temp_directory_path() / "playtown-bench-render";
         std::filesystem::create_directories(assets_ / "fonts");
-        std::filesystem::copy_file(std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "assets/fonts/Andika-Regular.ttf",
-                                   assets_ / "fonts/Andika-Regular.ttf",
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "assets/fonts/Andika-Regular.ttf",
+            assets_ / "fonts/Andika-Regular.ttf", std::filesystem::copy_options::overwrite_existing);
         std::ofstream(assets_ / "room.svg")
             << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fde2c8"/><stop offset="1" stop-color="#f6b98a"/></linearGradient></defs><rect width="1920" height="1080" fill="url(#g)"/><rect y="760" width="1920" height="320" fill="#c98b5a"/><rect x="200" y="120" width="360" height="300" fill="#bfe6ff" stroke="#fff" stroke-width="16"/></svg>)svg";
         for (std::size_t i = 0; i < std::size(kArt); ++i) {
@@ -163,10 +162,7 @@ public:
         for (std::size_t i = 0; i < moving_.size(); ++i) {
             moving_[i]->transform().setEulerAngles({0.0f, 0.0f, static_cast<float>(frame_ + i * 10)});
         }
-        for (ParticleSystem* ps : particles_) {
-            ps->Simulate(1.0f / 60.0f);
-        }
-        world_.Step(1.0 / 60.0);
+        world_.Step(1.0 / 60.0); // the particle service simulates
     }
 
     World& world() { return world_; }
@@ -207,7 +203,8 @@ void BM_OffscreenFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         scene.Frame();
         benchmark::DoNotOptimize(capture.RenderOffscreen());
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     ReportTimes(state, ms);
     state.counters["particles"] = scene.particleCount();
@@ -240,7 +237,8 @@ void BM_WindowedFrame(benchmark::State& state) {
         window->PumpEvents(scene.world());
         scene.Frame();
         window->Present(scene.world());
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     ReportTimes(state, ms);
     SDL_RendererInfo info{};

@@ -15,6 +15,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -174,9 +175,7 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
     Device& device = world.service<Device>();
     std::unique_ptr<Window> window = Window::Open(world, options_.screenSize());
     if (!window || !OnADisplay()) {
-        err << "playtown: cannot open a window on a display (see the log); run with --headless where there "
-               "is "
-               "none\n";
+        err << "playtown: no display to open a window on (see the log); run with --headless\n";
         return kExitFailed;
     }
     // The game may have asked before there was a screen to keep awake.

@@ -492,7 +492,14 @@ void World::QueueStart(Behaviour& behaviour) {
 }
 
 void World::RunPendingStarts() {
-    // Start may enable further behaviours; they start in this same pass.
+    // In scene (creation) order, whatever order they were enabled in (an Awake may enable an object
+    // that comes later). Start may enable further behaviours; they start in this same pass.
+    std::sort(pendingStart_.begin(), pendingStart_.end(),
+              [](const Handle<Behaviour>& a, const Handle<Behaviour>& b) {
+                  const Behaviour* x = a.get();
+                  const Behaviour* y = b.get();
+                  return x && (!y || x->updateIndex_ < y->updateIndex_);
+              });
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* b = pendingStart_[i].get();
         if (b && !b->started_ && b->isActiveAndEnabled()) {

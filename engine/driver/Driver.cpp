@@ -101,12 +101,9 @@ bool Driver::SomethingRuns() const {
     if (const Tweens* tweens = world_.findService<Tweens>(); tweens && tweens->activeCount() > 0) {
         return true;
     }
-    for (const Behaviour* b : world_.FindObjectsOfType<Behaviour>(false)) {
-        if (b->runningSequenceCount() > 0) {
-            return true;
-        }
-    }
-    return std::any_of(busy_.begin(), busy_.end(), [](const BusyProbe& p) { return p(); });
+    const auto behaviours = world_.FindObjectsOfType<Behaviour>(false);
+    return std::any_of(behaviours.begin(), behaviours.end(),
+                       [](const Behaviour* b) { return b->runningSequenceCount() > 0; });
 }
 
 void Driver::Settle() {

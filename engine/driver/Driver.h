@@ -30,9 +30,6 @@ public:
     using FrameStep = std::function<bool()>;
     // Writes a PNG of the screen; false with `error` set when it cannot.
     using Screenshot = std::function<bool(const std::filesystem::path& file, std::string& error)>;
-    // True while something is still animating; running tweens and sequences are checked by the
-    // driver itself.
-    using BusyProbe = std::function<bool()>;
 
     // How long `drag` waits at most, after lifting the finger, for the drop to settle: until no
     // sequence and no tween runs, or this much time has passed.
@@ -43,12 +40,12 @@ public:
     Driver(World& world, FrameStep step, double frameSeconds, std::ostream& out, std::ostream& err);
 
     void setScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
-    void addBusyProbe(BusyProbe probe) { busy_.push_back(std::move(probe)); }
     TargetResolver& targets() { return targets_; }
 
     // Runs the commands in order. 0 when every command ran (or `quit`), 1 at the first failure (an
     // expect that does not hold, a target that does not resolve, a scene that does not load); the
-    // message is on `err`. A run that ends early (the game quit) stops quietly with 0.
+    // message is on `err`. A run that ends early (the window closed, the game quit) stops with 0 and
+    // notes on `err` the first line it did not reach.
     [[nodiscard]] int Run(const std::vector<ScriptCommand>& commands);
     // One command; false on failure (message on `err`).
     [[nodiscard]] bool Execute(const ScriptCommand& command);
@@ -82,7 +79,6 @@ private:
     std::ostream& err_;
     TargetResolver targets_;
     Screenshot screenshot_;
-    std::vector<BusyProbe> busy_;
     bool ended_ = false;
     bool fingerDown_ = false;
     glm::vec2 finger_{0.0f};

@@ -151,6 +151,12 @@ std::string TextBetween(std::string_view body, const std::vector<Word>& words, s
     return std::string(Trim(body.substr(words[first].begin, words[last].end - words[first].begin)));
 }
 
+// Text from one word to another as written, quotes kept (a quoted target stays an object).
+std::string_view RawText(std::string_view body, const std::vector<Word>& words, std::size_t first,
+                         std::size_t last) {
+    return Trim(body.substr(words[first].begin, words[last].end - words[first].begin));
+}
+
 std::optional<CompareOp> Operator(const Word& w) {
     if (w.quoted) {
         return std::nullopt;
@@ -300,7 +306,7 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
             return fail(verb + " needs a target");
         }
         c.kind = verb == "tap" ? ScriptCommand::Kind::Tap : ScriptCommand::Kind::Press;
-        if (!target(RestText(body, words, 1))) {
+        if (!target(RawText(body, words, 1, words.size() - 1))) {
             return std::nullopt;
         }
         return c;
@@ -318,7 +324,7 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
             c.seconds = *s;
             --last;
         }
-        if (!target(TextBetween(body, words, 1, last))) {
+        if (!target(RawText(body, words, 1, last))) {
             return std::nullopt;
         }
         return c;
@@ -341,9 +347,7 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
             return fail("drag takes two targets and optional seconds (quote a target that has spaces)");
         }
         for (std::size_t i = 1; i <= 2; ++i) {
-            if (words[i].quoted) {
-                c.targets.push_back({Target::Kind::Object, glm::vec2(0.0f), words[i].text, words[i].text});
-            } else if (!target(words[i].text)) {
+            if (!target(RawText(body, words, i, i))) {
                 return std::nullopt;
             }
         }
@@ -456,6 +460,10 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
 
 ScriptParser::Result ScriptParser::Parse(std::string_view script) {
     Result result;
+    // Some editors start a UTF-8 file with a byte-order mark.
+    if (script.starts_with("\xEF\xBB\xBF")) {
+        script.remove_prefix(3);
+    }
     int lineNumber = 0;
     std::size_t at = 0;
     while (at <= script.size()) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "engine/physics/ShapeLimits.h"
+#include "engine/physics/ShapeSpace.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 

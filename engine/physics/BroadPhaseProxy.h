@@ -42,8 +42,13 @@ public:
             centre_ = centre;
             return true;
         }
-        const b2Vec2 displacement = centre - centre_;
+        // Box2D stretches the fat box by four times the move; a jump (a drop, a snap to a point)
+        // would leave a huge box behind that pairs with everything, so only small moves count.
+        b2Vec2 displacement = centre - centre_;
         centre_ = centre;
+        if (displacement.LengthSquared() > kMaxPredictedMove * kMaxPredictedMove) {
+            displacement.SetZero();
+        }
         return tree.MoveProxy(id_, aabb, displacement);
     }
 
@@ -56,6 +61,8 @@ public:
     }
 
 private:
+    static constexpr float kMaxPredictedMove = 0.1f; // world units per placement
+
     b2DynamicTree* tree_ = nullptr;
     int id_ = b2_nullNode;
     b2Vec2 centre_{0.0f, 0.0f}; // of the box placed last

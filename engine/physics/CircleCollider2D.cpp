@@ -1,7 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
 #include "engine/core/Reflection.h"
-#include "engine/physics/ShapeLimits.h"
+#include "engine/physics/ShapeSpace.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,18 +5,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeSpace.h"
 
 #include <cmath>
 
 namespace engine {
 
 namespace {
-// Shapes are built in world coordinates, so every Box2D call uses the identity transform.
-const b2Transform& Identity() {
-    static const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
-    return identity;
-}
-
 ColliderFrame FrameOf(const Transform& t) {
     ColliderFrame f;
     f.localToWorld = t.localToWorld();
@@ -49,7 +44,7 @@ bool Collider2D::Sync(bool checkFields) {
     syncedZ_ = frame.localToWorld[3].z;
     synced_ = true;
     if (hasShape_) {
-        shape().ComputeAABB(&aabb_, Identity(), 0);
+        shape().ComputeAABB(&aabb_, WorldSpace(), 0);
     } else {
         const glm::vec2 c = frame.Point(offset);
         aabb_.lowerBound = aabb_.upperBound = b2Vec2(c.x, c.y);
@@ -72,7 +67,7 @@ bool Collider2D::OverlapPoint(glm::vec2 point) const {
         return false;
     }
     const_cast<Collider2D*>(this)->Sync(true);
-    return hasShape_ && shape().TestPoint(Identity(), b2Vec2(point.x, point.y));
+    return hasShape_ && shape().TestPoint(WorldSpace(), b2Vec2(point.x, point.y));
 }
 
 bool Collider2D::inWorld() const {

@@ -92,7 +92,8 @@ private:
     std::uint64_t serial_ = 0;
     std::size_t index_ = 0; // in the world's list of colliders
     bool moved_ = false;    // rebuilt since the last contact step
-    bool enlarged_ = false; // put into the tree anew since the last contact step
+    bool enlarged_ = false; // put into the tree anew (or onto another body) since the last step
+    const Rigidbody2D* seenBody_ = nullptr; // compared only: the body at the last rebuild
 
     // Behaviours told about this collider's contacts (its object's, then its body object's when
     // that is another object), valid for those objects' component versions.

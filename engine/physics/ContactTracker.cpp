@@ -7,17 +7,13 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeSpace.h"
 
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-const b2Transform& Identity() {
-    static const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
-    return identity;
-}
-
 bool Moving(const Rigidbody2D* body) {
     return body && body->bodyType != RigidbodyType2D::Static;
 }
@@ -59,7 +55,7 @@ bool ContactTracker::Overlapping(const Collider2D& a, const Collider2D& b) {
     if (!a.hasShape_ || !b.hasShape_ || !b2TestOverlap(a.aabb_, b.aabb_)) {
         return false;
     }
-    return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, Identity(), Identity());
+    return b2TestOverlap(&a.shape(), 0, &b.shape(), 0, WorldSpace(), WorldSpace());
 }
 
 ContactTracker::Pair ContactTracker::MakePair(Collider2D& x, Collider2D& y) {
@@ -137,7 +133,7 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
         if (p.a->isDestroying() || p.b->isDestroying()) {
             // Ends when that side leaves the world at the end of the frame; no stay meanwhile.
         } else if (full || p.fresh || p.a->moved_ || p.b->moved_) {
-            if (p.a->proxy_.empty() || p.b->proxy_.empty() || (full && !Eligible(*p.a, *p.b))) {
+            if (p.a->proxy_.empty() || p.b->proxy_.empty() || !Eligible(*p.a, *p.b)) {
                 keep = false; // degenerate now (out of the tree), or no longer a moving pair
                 p.touching = false;
             } else {

@@ -20,8 +20,10 @@ class PhysicsWorld;
 // tree boxes overlap; only colliders put into the tree anew look for new candidates, and only
 // candidates with a collider rebuilt since the last step are tested again (everything after
 // bodies come, go or change type). Pairs are found first and sent afterwards, so notifications may move,
-// disable or destroy anything. When a collider leaves the world (disabled, object deactivated or destroyed)
-// its pairs end at once with Exit, while both colliders still exist.
+// disable or destroy anything. When a collider leaves the world its contacts end at once with Exit,
+// while both colliders still exist: when it is disabled or its object deactivated, right then; when
+// it is destroyed, as it goes at the end of the frame (no Stay is sent in between). The side that
+// left hears the Exit too if its object is still active (a collider merely switched off).
 class ContactTracker {
 public:
     // Finds this frame's contacts. `moved`: colliders rebuilt since the last step; `enlarged`: those
@@ -35,6 +37,8 @@ public:
 
     // Pairs touching now.
     std::size_t pairCount() const;
+    // Pairs whose fat boxes overlap (tested each time one side moves).
+    std::size_t candidateCount() const { return pairs_.size(); }
 
 private:
     enum class Phase { Enter, Stay, Exit };

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeSpace.h"
 
 #include <algorithm>
 #include <box2d/b2_circle_shape.h>
@@ -13,11 +14,6 @@
 namespace engine {
 
 namespace {
-const b2Transform& Identity() {
-    static const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
-    return identity;
-}
-
 void SortByQueryOrder(std::vector<Collider2D*>& found) {
     std::sort(found.begin(), found.end(),
               [](const Collider2D* a, const Collider2D* b) { return a->queryOrder() < b->queryOrder(); });
@@ -90,7 +86,14 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 void PhysicsWorld::OnRebuilt(Collider2D& collider) {
     ++rebuilds_;
     if (collider.hasShape_) {
-        if (collider.proxy_.Place(tree_, collider.aabb_, &collider) && !collider.enlarged_) {
+        bool searchAgain = collider.proxy_.Place(tree_, collider.aabb_, &collider);
+        // Re-parenting may put a collider onto another body without moving it: its partners change.
+        const Rigidbody2D* body = collider.attachedRigidbody();
+        if (body != collider.seenBody_) {
+            collider.seenBody_ = body;
+            searchAgain = true;
+        }
+        if (searchAgain && !collider.enlarged_) {
             collider.enlarged_ = true;
             enlarged_.push_back(&collider);
         }
@@ -181,7 +184,17 @@ void PhysicsWorld::ClearMoved() {
 
 // ---------------------------------------------------------------- queries
 
+namespace {
+// Box2D's box tests pass for NaN, so bad input would reach every shape: refuse it up front.
+bool Finite(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+} // namespace
+
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, LayerMask mask) {
+    if (!Finite(center) || !std::isfinite(radius)) {
+        return {};
+    }
     SyncIfNeeded();
     const float r = std::max(radius, 0.0f);
     b2CircleShape probe;
@@ -195,7 +208,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
         if (c.isDestroying() || !mask.Contains(c.gameObject().layer()) || !b2TestOverlap(c.aabb_, box)) {
             return;
         }
-        if (b2TestOverlap(&probe, 0, &c.shape(), 0, Identity(), Identity())) {
+        if (b2TestOverlap(&probe, 0, &c.shape(), 0, WorldSpace(), WorldSpace())) {
             found.push_back(&c);
         }
     });
@@ -204,6 +217,9 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(glm::vec2 point, LayerMask mask) {
+    if (!Finite(point)) {
+        return {};
+    }
     SyncIfNeeded();
     const b2Vec2 p(point.x, point.y);
     b2AABB box;
@@ -211,7 +227,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(glm::vec2 point, LayerMas
     std::vector<Collider2D*> found;
     ForEachInBox(box, [&](Collider2D& c) {
         if (!c.isDestroying() && mask.Contains(c.gameObject().layer()) &&
-            c.shape().TestPoint(Identity(), p)) {
+            c.shape().TestPoint(WorldSpace(), p)) {
             found.push_back(&c);
         }
     });
@@ -234,7 +250,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
     SyncIfNeeded();
     std::vector<RaycastHit2D> hits;
     const float length = glm::length(direction);
-    if (!(length > 0.0f) || !(distance >= 0.0f) || !hasExtent_) {
+    if (!Finite(origin) || !(length > 0.0f) || !std::isfinite(length) || !(distance >= 0.0f) || !hasExtent_) {
         return hits;
     }
     const glm::vec2 dir = direction / length;
@@ -258,12 +274,14 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
             return;
         }
         const b2Shape& shape = c.shape();
-        if (shape.TestPoint(Identity(), input.p1)) {
+        const bool originInBox = c.aabb_.lowerBound.x <= origin.x && origin.x <= c.aabb_.upperBound.x &&
+                                 c.aabb_.lowerBound.y <= origin.y && origin.y <= c.aabb_.upperBound.y;
+        if (originInBox && shape.TestPoint(WorldSpace(), input.p1)) {
             hits.push_back({&c, origin, 0.0f, -dir});
             return;
         }
         b2RayCastOutput out;
-        if (shape.RayCast(&out, input, Identity(), 0)) {
+        if (shape.RayCast(&out, input, WorldSpace(), 0)) {
             const float d = out.fraction * segment;
             if (d <= distance) {
                 hits.push_back({&c, origin + dir * d, d, {out.normal.x, out.normal.y}});
@@ -315,6 +333,22 @@ void PhysicsWorld::EarlyUpdate() {
     ClearMoved();
     contacts_.Dispatch();
     press_.Update(world(), *this);
+}
+
+void PhysicsWorld::OnSceneUnloaded() {
+    // Endless rays reach as far as the colliders that are left (those kept across loads).
+    hasExtent_ = false;
+    for (const Collider2D* c : colliders_) {
+        if (!c->hasShape_) {
+            continue;
+        }
+        if (hasExtent_) {
+            extent_.Combine(c->aabb_);
+        } else {
+            extent_ = c->aabb_;
+            hasExtent_ = true;
+        }
+    }
 }
 
 } // namespace engine

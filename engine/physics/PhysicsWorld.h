@@ -30,9 +30,10 @@ class Rigidbody2D;
 // collision response, and contacts are found here for every pair with at least one moving body
 // (a dynamic or kinematic one), whatever Box2D's own rules for kinematic and static bodies are.
 //
-// Queries may be called at any time, also from inside notifications; they first bring colliders in
-// line with their transforms (only those whose transform version or shape fields changed), so they
-// see the scene as it is at the call. Results are in a stable order: the order in which colliders
+// Queries may be called at any time, also from inside notifications, and see the scene as it is at
+// the call: when any transform changed or a collider was enabled since the last look, they first
+// rebuild the colliders whose transform version or shape fields changed. Triggers are found too;
+// colliders being destroyed are not. Results are in a stable order: the order in which colliders
 // were first enabled (Collider2D::queryOrder), which for a loaded scene is scene order. Pointers in
 // results are valid for the rest of the frame; keep Handles across frames.
 //
@@ -67,11 +68,13 @@ public:
     void SyncTransforms();
 
     void EarlyUpdate() override;
+    void OnSceneUnloaded() override;
 
     // For tests and benchmarks.
     std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t bodyCount() const { return bodies_.size(); }
     std::size_t contactCount() const { return contacts_.pairCount(); }
+    std::size_t contactCandidateCount() const { return contacts_.candidateCount(); }
     // Colliders rebuilt since the world was created (each rebuild: one shape and one tree update).
     std::uint64_t rebuildCount() const { return rebuilds_; }
     // The object pressed by finger 0 and not released yet, or nullptr.

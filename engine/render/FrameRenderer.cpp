@@ -23,7 +23,9 @@
 namespace engine {
 
 namespace {
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // Rectangle of world bounds in output pixels.
 SDL_Rect PixelRect(const FrameRenderer& fr, const Bounds& b) {
@@ -37,21 +39,24 @@ SDL_Rect PixelRect(const FrameRenderer& fr, const Bounds& b) {
 }
 } // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), texts_(renderer) {
     vertices_.reserve(4096);
     indices_.reserve(8192);
 }
 
 FrameRenderer::FrameRenderer(SDL_Surface* target)
-    : renderer_(nullptr), target_(target), raster_(std::make_unique<SoftwareRasteriser>(target)), textures_(nullptr),
-      texts_(nullptr) {
+    : renderer_(nullptr), target_(target), raster_(std::make_unique<SoftwareRasteriser>(target)),
+      textures_(nullptr), texts_(nullptr) {
     vertices_.reserve(4096);
     indices_.reserve(8192);
 }
 
 FrameRenderer::~FrameRenderer() = default;
 
-SDL_Color FrameRenderer::ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color FrameRenderer::ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 void FrameRenderer::BeginView(World& world) {
     int w = 0, h = 0;
@@ -119,11 +124,12 @@ void FrameRenderer::Batch(const SpriteTexture& texture) {
 
 void FrameRenderer::Flush() {
     if (!indices_.empty() && raster_) {
-        raster_->DrawTriangles(batchTexture_.surface, batchTexture_.rowSpans, vertices_.data(), indices_.data(),
-                               static_cast<int>(indices_.size()));
+        raster_->DrawTriangles(batchTexture_.surface, batchTexture_.rowSpans, vertices_.data(),
+                               indices_.data(), static_cast<int>(indices_.size()));
     } else if (!indices_.empty()) {
-        if (SDL_RenderGeometry(renderer_, batchTexture_.texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                               indices_.data(), static_cast<int>(indices_.size())) != 0) {
+        if (SDL_RenderGeometry(renderer_, batchTexture_.texture, vertices_.data(),
+                               static_cast<int>(vertices_.size()), indices_.data(),
+                               static_cast<int>(indices_.size())) != 0) {
             Log::Error(std::string("FrameRenderer::Flush(): ") + SDL_GetError());
         }
     }
@@ -132,8 +138,9 @@ void FrameRenderer::Flush() {
 }
 
 void FrameRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
-    const bool same = clip_.has_value() == clip.has_value() &&
-                      (!clip || (clip_->x == clip->x && clip_->y == clip->y && clip_->w == clip->w && clip_->h == clip->h));
+    const bool same =
+        clip_.has_value() == clip.has_value() &&
+        (!clip || (clip_->x == clip->x && clip_->y == clip->y && clip_->w == clip->w && clip_->h == clip->h));
     if (same) {
         return;
     }
@@ -163,13 +170,14 @@ SpriteTexture FrameRenderer::TextureFor(const Projection& p, const SpriteDraw& d
     if (d.sliced) {
         scale = std::max(lx, ly) * d.unitsPerSpritePixel;
     } else {
-        scale = std::max(lx * std::abs(d.size.x) / d.sprite->pixelSize.x, ly * std::abs(d.size.y) / d.sprite->pixelSize.y);
+        scale = std::max(lx * std::abs(d.size.x) / d.sprite->pixelSize.x,
+                         ly * std::abs(d.size.y) / d.sprite->pixelSize.y);
     }
     return textures_.Get(*d.sprite, assetRoot_, scale);
 }
 
-void FrameRenderer::DrawTexturedRect(const Projection& p, const SpriteTexture& texture, glm::vec2 lo, glm::vec2 size,
-                                     glm::vec4 uv, Color color) {
+void FrameRenderer::DrawTexturedRect(const Projection& p, const SpriteTexture& texture, glm::vec2 lo,
+                                     glm::vec2 size, glm::vec4 uv, Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0 || size.x == 0.0f || size.y == 0.0f) {
         return;
@@ -209,7 +217,8 @@ void FrameRenderer::DrawTexturedRect(const Projection& p, const SpriteTexture& t
     if (renderer_) {
         const float lenX = glm::length(p.axisX) * std::abs(size.x);
         const float lenY = glm::length(p.axisY) * std::abs(size.y);
-        const float texSide = texture.valid() ? static_cast<float>(std::max(texture.size.x, texture.size.y)) : 1.0f;
+        const float texSide =
+            texture.valid() ? static_cast<float>(std::max(texture.size.x, texture.size.y)) : 1.0f;
         const float maxCell = std::clamp(std::sqrt(6.0e7f / std::max(texSide, 1.0f)), 32.0f, 1024.0f);
         nx = std::clamp(static_cast<int>(std::ceil(lenX / maxCell)), 1, 64);
         ny = std::clamp(static_cast<int>(std::ceil(lenY / maxCell)), 1, 64);
@@ -233,8 +242,9 @@ void FrameRenderer::DrawTexturedRect(const Projection& p, const SpriteTexture& t
     }
 }
 
-void FrameRenderer::DrawFan(const Projection& p, const SpriteTexture& texture, const std::vector<glm::vec2>& local,
-                            const std::vector<glm::vec2>& uv, Color color) {
+void FrameRenderer::DrawFan(const Projection& p, const SpriteTexture& texture,
+                            const std::vector<glm::vec2>& local, const std::vector<glm::vec2>& uv,
+                            Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0 || local.size() < 3) {
         return;
@@ -274,7 +284,8 @@ void FrameRenderer::DrawSprite(const Projection& p, const SpriteDraw& d) {
 
     const glm::vec2 px = d.sprite->pixelSize;
     const float upp = d.unitsPerSpritePixel;
-    float left = d.border.x * upp, bottom = d.border.y * upp, right = d.border.z * upp, top = d.border.w * upp;
+    float left = d.border.x * upp, bottom = d.border.y * upp, right = d.border.z * upp,
+          top = d.border.w * upp;
     // A rectangle smaller than its borders shrinks the borders alike.
     if (left + right > std::abs(d.size.x) && left + right > 0.0f) {
         const float f = std::abs(d.size.x) / (left + right);
@@ -330,9 +341,8 @@ void FrameRenderer::DrawRenderer(World& world, Renderer& r) {
         DrawSkinned(*m);
     } else if (auto* l = dynamic_cast<LineRenderer*>(&r)) {
         DrawLine(*l);
-    } else if (r.type() && r.type()->name == "ParticleSystem") {
-        // Recognised by its reflected type, so drawing links without the particle simulation.
-        DrawParticles(static_cast<ParticleSystem&>(r));
+    } else if (auto* ps = dynamic_cast<ParticleSystem*>(&r)) {
+        DrawParticles(*ps);
     }
 }
 
@@ -430,7 +440,8 @@ void FrameRenderer::DrawLine(LineRenderer& line) {
         if (i > 0) {
             along += glm::length(glm::vec2(pts[i] - pts[i - 1]));
         }
-        const float t = total > 0.0f ? along / total : static_cast<float>(i) / static_cast<float>(pts.size() - 1);
+        const float t =
+            total > 0.0f ? along / total : static_cast<float>(i) / static_cast<float>(pts.size() - 1);
         // Direction at a point: the average of its two segments, so joints do not pinch.
         const glm::vec2 prev = glm::vec2(pts[i > 0 ? i - 1 : i]);
         const glm::vec2 next = glm::vec2(pts[i + 1 < pts.size() ? i + 1 : i]);
@@ -466,7 +477,8 @@ void FrameRenderer::DrawParticles(ParticleSystem& ps) {
     if (!d.sprite) {
         dot = textures_.SoftDot();
     }
-    const float aspect = d.sprite && d.sprite->pixelSize.y > 0 ? d.sprite->pixelSize.x / d.sprite->pixelSize.y : 1.0f;
+    const float aspect =
+        d.sprite && d.sprite->pixelSize.y > 0 ? d.sprite->pixelSize.x / d.sprite->pixelSize.y : 1.0f;
     for (const Particle& particle : particles) {
         const float radians = glm::radians(particle.rotation);
         const float cs = std::cos(radians), sn = std::sin(radians);

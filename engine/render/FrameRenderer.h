@@ -6,9 +6,8 @@
 #include "engine/render/TextureCache.h"
 
 #include <SDL.h>
-#include <glm/glm.hpp>
-
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -88,8 +87,8 @@ public:
     void DrawSprite(const Projection& projection, const SpriteDraw& draw);
     // A textured (or, with a null texture, plain) polygon given as a fan around vertex 0, local
     // coordinates with their texture coordinates.
-    void DrawFan(const Projection& projection, const SpriteTexture& texture, const std::vector<glm::vec2>& local,
-                 const std::vector<glm::vec2>& uv, Color color);
+    void DrawFan(const Projection& projection, const SpriteTexture& texture,
+                 const std::vector<glm::vec2>& local, const std::vector<glm::vec2>& uv, Color color);
     // A texture on the quad of a local rectangle (uv: u0, v0, u1, v1 at min and max).
     void DrawTexturedRect(const Projection& projection, const SpriteTexture& texture, glm::vec2 localMin,
                           glm::vec2 size, glm::vec4 uv, Color color);

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void LineRenderer::setPositionCount(int count) { positions.resize(static_cast<std::size_t>(std::max(0, count))); }
+void LineRenderer::setPositionCount(int count) {
+    positions.resize(static_cast<std::size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, const glm::vec3& position) {
     if (index < 0 || index >= positionCount()) {

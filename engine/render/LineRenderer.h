@@ -3,7 +3,6 @@
 #include "engine/render/Renderer.h"
 
 #include <glm/glm.hpp>
-
 #include <vector>
 
 namespace engine {

@@ -10,7 +10,8 @@ std::vector<const Overlay::Quad*> Overlay::DrawOrder() const {
     for (const auto& q : quads_) {
         out.push_back(&q);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Quad* a, const Quad* b) { return a->depth > b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Quad* a, const Quad* b) { return a->depth > b->depth; });
     return out;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 
 #include <glm/glm.hpp>
-
 #include <memory>
 #include <optional>
 #include <vector>

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-int Renderer::sortingLayerIndex() const { return SortingLayers::IndexOf(sortingLayerName); }
+int Renderer::sortingLayerIndex() const {
+    return SortingLayers::IndexOf(sortingLayerName);
+}
 
 void Renderer::OnEnable() {
     auto& registry = world().service<RenderRegistry>();
@@ -19,7 +21,9 @@ void Renderer::OnEnable() {
     registry.Add(*this);
 }
 
-void Renderer::OnDisable() { world().service<RenderRegistry>().Remove(*this); }
+void Renderer::OnDisable() {
+    world().service<RenderRegistry>().Remove(*this);
+}
 
 bool DrawnBefore(const Renderer& a, const Renderer& b) {
     const int la = a.sortingLayerIndex();
@@ -39,7 +43,9 @@ void RenderRegistry::Add(Renderer& renderer) {
     }
 }
 
-void RenderRegistry::Remove(Renderer& renderer) { std::erase(renderers_, &renderer); }
+void RenderRegistry::Remove(Renderer& renderer) {
+    std::erase(renderers_, &renderer);
+}
 
 void RenderRegistry::AddMask(SpriteMask& mask) {
     if (std::find(masks_.begin(), masks_.end(), &mask) == masks_.end()) {
@@ -47,11 +53,14 @@ void RenderRegistry::AddMask(SpriteMask& mask) {
     }
 }
 
-void RenderRegistry::RemoveMask(SpriteMask& mask) { std::erase(masks_, &mask); }
+void RenderRegistry::RemoveMask(SpriteMask& mask) {
+    std::erase(masks_, &mask);
+}
 
 std::vector<Renderer*> RenderRegistry::SortedBackToFront() const {
     std::vector<Renderer*> out = renderers_;
-    std::sort(out.begin(), out.end(), [](const Renderer* a, const Renderer* b) { return DrawnBefore(*a, *b); });
+    std::sort(out.begin(), out.end(),
+              [](const Renderer* a, const Renderer* b) { return DrawnBefore(*a, *b); });
     return out;
 }
 

@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 // x * y / 255, rounded, for bytes.
-inline std::uint32_t MulDiv255(std::uint32_t x, std::uint32_t y) { return ((x * y + 128) * 257) >> 16; }
+inline std::uint32_t MulDiv255(std::uint32_t x, std::uint32_t y) {
+    return ((x * y + 128) * 257) >> 16;
+}
 
 // dst = src * a + dst * (1 - a) on 0x00RRGGBB values, a in 0..256.
 inline std::uint32_t Blend(std::uint32_t src, std::uint32_t dst, std::uint32_t a) {
@@ -22,7 +24,9 @@ inline std::uint32_t Blend(std::uint32_t src, std::uint32_t dst, std::uint32_t a
     return 0xff000000u | (rb & 0xff00ff) | (g & 0x00ff00);
 }
 
-inline std::int64_t Fixed(float v) { return static_cast<std::int64_t>(std::floor(static_cast<double>(v) * 65536.0 + 0.5)); }
+inline std::int64_t Fixed(float v) {
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(v) * 65536.0 + 0.5));
+}
 
 struct Plane {
     float dx = 0, dy = 0, c = 0;
@@ -40,11 +44,13 @@ Plane Solve(const SDL_FPoint& p0, const SDL_FPoint& p1, const SDL_FPoint& p2, fl
     return p;
 }
 
-bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 // One texel, tinted by (mr, mg, mb, ma), over a destination pixel.
-inline void PutTexel(std::uint32_t& dst, std::uint32_t t, std::uint32_t mr, std::uint32_t mg, std::uint32_t mb,
-                     std::uint32_t ma, bool fullColor) {
+inline void PutTexel(std::uint32_t& dst, std::uint32_t t, std::uint32_t mr, std::uint32_t mg,
+                     std::uint32_t mb, std::uint32_t ma, bool fullColor) {
     std::uint32_t al = t >> 24;
     if (ma != 255) {
         al = MulDiv255(al, ma);
@@ -54,7 +60,8 @@ inline void PutTexel(std::uint32_t& dst, std::uint32_t t, std::uint32_t mr, std:
     }
     std::uint32_t src = t & 0xffffff;
     if (!fullColor) {
-        src = (MulDiv255((t >> 16) & 255, mr) << 16) | (MulDiv255((t >> 8) & 255, mg) << 8) | MulDiv255(t & 255, mb);
+        src = (MulDiv255((t >> 16) & 255, mr) << 16) | (MulDiv255((t >> 8) & 255, mg) << 8) |
+              MulDiv255(t & 255, mb);
     }
     dst = al == 255 ? (0xff000000u | src) : Blend(src, dst, al + (al >> 7));
 }
@@ -69,11 +76,13 @@ inline void Blend4(std::uint32_t* out, __m128i src) {
     auto half = [&](__m128i s, __m128i d) {
         __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
         a = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
-        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(c256, a))), 8);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(c256, a))), 8);
     };
     const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
     const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
-    const __m128i result = _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    const __m128i result =
+        _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xff000000u)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), result);
 }
 
@@ -82,7 +91,9 @@ inline __m128i Tint4(__m128i src, __m128i tint) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i c128 = _mm_set1_epi16(128);
     const __m128i c257 = _mm_set1_epi16(257);
-    auto half = [&](__m128i s) { return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(s, tint), c128), c257); };
+    auto half = [&](__m128i s) {
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(s, tint), c128), c257);
+    };
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(src, zero)), half(_mm_unpackhi_epi8(src, zero)));
 }
 #endif
@@ -91,8 +102,9 @@ inline __m128i Tint4(__m128i src, __m128i tint) {
 // texture row (unrotated sprites) does not step v. Untinted texels go four at a time: stored as
 // they are when all four are opaque, skipped when all are clear, blended together otherwise.
 template <bool kTinted, bool kOneRow>
-void Span(std::uint32_t* out, int count, const std::uint32_t* texels, int tpitch, std::uint32_t u, std::uint32_t v,
-          std::int32_t du, std::int32_t dv, std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+void Span(std::uint32_t* out, int count, const std::uint32_t* texels, int tpitch, std::uint32_t u,
+          std::uint32_t v, std::int32_t du, std::int32_t dv, std::uint32_t mr, std::uint32_t mg,
+          std::uint32_t mb, std::uint32_t ma) {
     const std::uint32_t* trow = texels + static_cast<std::ptrdiff_t>(v >> 16) * tpitch;
     auto fetch = [&]() {
         if constexpr (!kOneRow) {
@@ -106,9 +118,9 @@ void Span(std::uint32_t* out, int count, const std::uint32_t* texels, int tpitch
     int i = 0;
 #if defined(__SSE2__)
     if constexpr (kTinted) {
-        const __m128i tint = _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg),
-                                           static_cast<short>(mb), static_cast<short>(ma), static_cast<short>(mr),
-                                           static_cast<short>(mg), static_cast<short>(mb));
+        const __m128i tint = _mm_set_epi16(
+            static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb),
+            static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb));
         for (; i + 4 <= count; i += 4) {
             const std::uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
             if (((t0 | t1 | t2 | t3) >> 24) != 0) {
@@ -127,8 +139,8 @@ void Span(std::uint32_t* out, int count, const std::uint32_t* texels, int tpitch
                 out[i + 2] = t2;
                 out[i + 3] = t3;
             } else if (((t0 | t1 | t2 | t3) >> 24) != 0) {
-                Blend4(out + i, _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1),
-                                              static_cast<int>(t0)));
+                Blend4(out + i, _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2),
+                                              static_cast<int>(t1), static_cast<int>(t0)));
             }
         }
     }
@@ -149,8 +161,8 @@ void Span(std::uint32_t* out, int count, const std::uint32_t* texels, int tpitch
 }
 
 void SpanInside(std::uint32_t* out, int count, const std::uint32_t* texels, int tpitch, std::uint32_t u,
-                std::uint32_t v, std::int32_t du, std::int32_t dv, std::uint32_t mr, std::uint32_t mg, std::uint32_t mb,
-                std::uint32_t ma, bool fullColor) {
+                std::uint32_t v, std::int32_t du, std::int32_t dv, std::uint32_t mr, std::uint32_t mg,
+                std::uint32_t mb, std::uint32_t ma, bool fullColor) {
     const bool tinted = !fullColor || ma != 255;
     if (dv == 0) {
         tinted ? Span<true, true>(out, count, texels, tpitch, u, v, du, dv, mr, mg, mb, ma)
@@ -162,10 +174,12 @@ void SpanInside(std::uint32_t* out, int count, const std::uint32_t* texels, int 
 }
 } // namespace
 
-SoftwareRasteriser::SoftwareRasteriser(SDL_Surface* target) : target_(target), clip_{0, 0, target->w, target->h} {}
+SoftwareRasteriser::SoftwareRasteriser(SDL_Surface* target)
+    : target_(target), clip_{0, 0, target->w, target->h} {}
 
 void SoftwareRasteriser::Clear(SDL_Color c) {
-    SDL_FillRect(target_, nullptr, 0xff000000u | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b);
+    SDL_FillRect(target_, nullptr,
+                 0xff000000u | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b);
 }
 
 void SoftwareRasteriser::SetClip(const std::optional<SDL_Rect>& clip) {
@@ -179,8 +193,8 @@ void SoftwareRasteriser::SetClip(const std::optional<SDL_Rect>& clip) {
     }
 }
 
-void SoftwareRasteriser::DrawTriangles(const SDL_Surface* texture, const std::uint16_t* rowSpans, const SDL_Vertex* v,
-                                       const int* indices, int indexCount) {
+void SoftwareRasteriser::DrawTriangles(const SDL_Surface* texture, const std::uint16_t* rowSpans,
+                                       const SDL_Vertex* v, const int* indices, int indexCount) {
     if (clip_.w <= 0 || clip_.h <= 0) {
         return;
     }
@@ -189,8 +203,8 @@ void SoftwareRasteriser::DrawTriangles(const SDL_Surface* texture, const std::ui
     }
 }
 
-void SoftwareRasteriser::DrawTriangle(const SDL_Surface* texture, const std::uint16_t* rowSpans, const SDL_Vertex& v0,
-                                      const SDL_Vertex& v1, const SDL_Vertex& v2) {
+void SoftwareRasteriser::DrawTriangle(const SDL_Surface* texture, const std::uint16_t* rowSpans,
+                                      const SDL_Vertex& v0, const SDL_Vertex& v1, const SDL_Vertex& v2) {
     const SDL_FPoint& p0 = v0.position;
     const SDL_FPoint& p1 = v1.position;
     const SDL_FPoint& p2 = v2.position;
@@ -332,8 +346,9 @@ void SoftwareRasteriser::DrawTriangle(const SDL_Surface* texture, const std::uin
                 u += du * skip;
                 count -= skip;
             }
-            SpanInside(row + x0 + skip, count, texels, tpitch, static_cast<std::uint32_t>(u), static_cast<std::uint32_t>(v),
-                       static_cast<std::int32_t>(du), static_cast<std::int32_t>(dv), mr, mg, mb, ma, fullColor);
+            SpanInside(row + x0 + skip, count, texels, tpitch, static_cast<std::uint32_t>(u),
+                       static_cast<std::uint32_t>(v), static_cast<std::int32_t>(du),
+                       static_cast<std::int32_t>(dv), mr, mg, mb, ma, fullColor);
             continue;
         }
         for (int x = x0; x < x1; ++x, u += du, v += dv) {

@@ -13,8 +13,12 @@ Bounds SpriteMask::bounds() const {
     return TransformedRectBounds(transform().localToWorld(), -pivot * size, size);
 }
 
-void SpriteMask::OnEnable() { world().service<RenderRegistry>().AddMask(*this); }
-void SpriteMask::OnDisable() { world().service<RenderRegistry>().RemoveMask(*this); }
+void SpriteMask::OnEnable() {
+    world().service<RenderRegistry>().AddMask(*this);
+}
+void SpriteMask::OnDisable() {
+    world().service<RenderRegistry>().RemoveMask(*this);
+}
 
 namespace {
 const bool registered = RegisterType<SpriteMask>("SpriteMask", [](auto& t) {

@@ -44,8 +44,8 @@ TTF_Font* TextCache::Font(const std::string& file, int pixelSize) {
     return it->second.get();
 }
 
-SpriteTexture TextCache::Get(const std::string& fontFile, int pixelSize, const std::string& text, int wrapWidth,
-                             Align align) {
+SpriteTexture TextCache::Get(const std::string& fontFile, int pixelSize, const std::string& text,
+                             int wrapWidth, Align align) {
     if (text.empty() || pixelSize <= 0) {
         return {};
     }
@@ -55,7 +55,7 @@ SpriteTexture TextCache::Get(const std::string& fontFile, int pixelSize, const s
         Entry entry;
         if (TTF_Font* font = Font(fontFile, pixelSize)) {
             ++renders_;
-            TTF_SetFontWrappedAlign(font, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
+            TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
             SurfacePtr surface(

@@ -4,7 +4,6 @@
 #include "engine/render/Sprite.h"
 
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -28,12 +27,16 @@ int BucketIndex(float scale) {
     return std::max(k, kMinBucket);
 }
 
-float ScaleOfBucket(int k) { return std::exp2(static_cast<float>(k) / kStepsPerOctave); }
+float ScaleOfBucket(int k) {
+    return std::exp2(static_cast<float>(k) / kStepsPerOctave);
+}
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-float TextureCache::BucketScale(float scale) { return ScaleOfBucket(BucketIndex(scale)); }
+float TextureCache::BucketScale(float scale) {
+    return ScaleOfBucket(BucketIndex(scale));
+}
 
 SpriteTexture TextureCache::Make(Entry& entry, SurfacePtr surface) {
     if (!surface) {
@@ -121,8 +124,9 @@ void TextureCache::MeasureRows(const SDL_Surface& surface, std::vector<std::uint
         return;
     }
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * surface.pitch);
         int first = 0;
         while (first < surface.w && (row[first] >> 24) == 0) {
             ++first;

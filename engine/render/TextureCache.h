@@ -2,10 +2,9 @@
 
 #include "engine/render/SdlHandles.h"
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <utility>
@@ -71,7 +70,6 @@ public:
     static void MeasureRows(const SDL_Surface& surface, std::vector<std::uint16_t>& spans);
 
 private:
-
     SDL_Renderer* renderer_;
     // (sprite path, bucket index; INT32_MIN for PNG) -> texture.
     std::map<std::pair<std::string, int>, Entry> textures_;

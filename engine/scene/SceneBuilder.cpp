@@ -58,9 +58,11 @@ public:
     Json Reference(const Object*) override { return "<reference>"; }
 };
 
+// Described from a default instance: the component's own value may be half written by the failed set.
 std::string ExpectedShape(const Component& component, const FieldInfo& field) {
     ShapeWriter writer;
-    const Json current = field.get(component, writer);
+    const std::unique_ptr<Component> fresh = component.type()->create();
+    const Json current = field.get(fresh ? *fresh : component, writer);
     if (current.is_null()) {
         return "an asset path (string) or null";
     }
@@ -175,6 +177,17 @@ void SceneBuilder::FieldError(const Scope& scope, const Component& component, co
 
 void SceneBuilder::BuildScene(const Json& document, const std::string& label,
                               const std::string& expectedName) {
+    // Every value is checked before it is read; this only guards against a check we missed, so a
+    // bad file is still an error and never a crash.
+    try {
+        BuildSceneDocument(document, label, expectedName);
+    } catch (const std::exception& e) {
+        errors_.push_back(label + ": " + e.what());
+    }
+}
+
+void SceneBuilder::BuildSceneDocument(const Json& document, const std::string& label,
+                                      const std::string& expectedName) {
     Scope& scope = scopes_.emplace_back();
     scope.label = label;
     if (!document.is_object()) {
@@ -208,7 +221,17 @@ void SceneBuilder::BuildScene(const Json& document, const std::string& label,
 }
 
 GameObject* SceneBuilder::BuildPrefab(const std::string& name, GameObject* parent) {
-    return BuildPrefabRoot(name, parent, "");
+    try {
+        GameObject* root = BuildPrefabRoot(name, parent, "");
+        // Under a parent too: whoever discards a failed copy finds it here.
+        if (root && std::find(roots_.begin(), roots_.end(), root) == roots_.end()) {
+            roots_.push_back(root);
+        }
+        return root;
+    } catch (const std::exception& e) {
+        errors_.push_back(PrefabLibrary::Label(name) + ": " + e.what());
+        return nullptr;
+    }
 }
 
 GameObject* SceneBuilder::BuildPrefabRoot(const std::string& name, GameObject* parent,
@@ -293,8 +316,7 @@ GameObject* SceneBuilder::BuildInstance(const Json& spec, GameObject* parent, Sc
         Error(outer, parent, "\"prefab\" must be a prefab name such as \"Characters/Woman\"");
         return nullptr;
     }
-    const std::string where = outer.label + ": " + (parent ? parent->path() : std::string()) + "/" +
-                              spec.value("name", prefab.get<std::string>()) + ": ";
+    const std::string where = outer.label + ": " + (parent ? parent->path() + ": " : std::string());
     GameObject* root = BuildPrefabRoot(prefab.get<std::string>(), parent, where);
     if (!root) {
         return nullptr;
@@ -701,7 +723,11 @@ private:
 
 void SceneBuilder::ResolveReferences() {
     for (const PendingReference& p : pending_) {
-        Resolve(p);
+        try {
+            Resolve(p);
+        } catch (const std::exception& e) {
+            errors_.push_back(p.scope->label + ": " + e.what());
+        }
     }
     pending_.clear();
 }

@@ -41,7 +41,7 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
     // Every error, one a line.
     std::string ErrorText() const;
-    // The top objects built (scene roots, or the prefab's root), in file order.
+    // The top objects built (scene roots, or the prefab's root even under a parent), in file order.
     const std::vector<GameObject*>& roots() const { return roots_; }
 
 private:
@@ -59,6 +59,8 @@ private:
         const Scope* scope;
     };
 
+    void BuildSceneDocument(const nlohmann::json& document, const std::string& label,
+                            const std::string& expectedName);
     GameObject* BuildObject(const nlohmann::json& spec, GameObject* parent, Scope& scope);
     GameObject* BuildInstance(const nlohmann::json& spec, GameObject* parent, Scope& outer);
     GameObject* BuildPrefabRoot(const std::string& name, GameObject* parent, const std::string& where);

@@ -27,13 +27,15 @@ void Canvas::Sync() {
         return;
     }
     const Camera* camera = world().mainCamera();
-    const glm::vec3 position = camera ? glm::vec3(glm::vec2(camera->transform().position()), 0.0f) : glm::vec3(0.0f);
+    const glm::vec3 position =
+        camera ? glm::vec3(glm::vec2(camera->transform().position()), 0.0f) : glm::vec3(0.0f);
     const float u = unitsPerReferencePixel(camera);
     const glm::vec3 scale{u, u, 1.0f};
     Transform& t = transform();
     if (!t.parent()) {
         // Only touch the transform when the view changed, so elements keep their versions.
-        if (t.localPosition() != position || t.localScale() != scale || t.localRotation() != glm::quat(1, 0, 0, 0)) {
+        if (t.localPosition() != position || t.localScale() != scale ||
+            t.localRotation() != glm::quat(1, 0, 0, 0)) {
             t.SetLocal(position, glm::quat(1, 0, 0, 0), scale);
         }
     } else if (t.position() != position) {

@@ -14,7 +14,9 @@ EventSystem::EventSystem(World& world) : Subsystem(world) {
     world.setInterfaceHitTest([this](glm::vec2 screen) { return Raycast(screen) != nullptr; });
 }
 
-EventSystem::~EventSystem() { world().setInterfaceHitTest({}); }
+EventSystem::~EventSystem() {
+    world().setInterfaceHitTest({});
+}
 
 void EventSystem::AddCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) {
@@ -22,7 +24,9 @@ void EventSystem::AddCanvas(Canvas& canvas) {
     }
 }
 
-void EventSystem::RemoveCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void EventSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 std::vector<Canvas*> EventSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> out;
@@ -57,13 +61,21 @@ Graphic* EventSystem::Raycast(glm::vec2 screen) const {
     return nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return Raycast(world().input().pointerPosition()) != nullptr; }
+bool EventSystem::IsPointerOverGameObject() const {
+    return Raycast(world().input().pointerPosition()) != nullptr;
+}
 
-GameObject* EventSystem::currentSelectedGameObject() const { return selected_.get(); }
+GameObject* EventSystem::currentSelectedGameObject() const {
+    return selected_.get();
+}
 
-void EventSystem::SetSelectedGameObject(GameObject* object) { selected_.reset(object); }
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    selected_.reset(object);
+}
 
-void EventSystem::EarlyUpdate() { SyncCanvases(); }
+void EventSystem::EarlyUpdate() {
+    SyncCanvases();
+}
 
 void EventSystem::PostUpdate() {
     SyncCanvases();
@@ -86,7 +98,8 @@ void EventSystem::PostUpdate() {
         selected_.reset();
         if (button) {
             button->SetHeld(false);
-            if (buttonAt(input.pointerPosition()) == button && button->isActiveAndEnabled() && button->interactable) {
+            if (buttonAt(input.pointerPosition()) == button && button->isActiveAndEnabled() &&
+                button->interactable) {
                 button->Click();
             }
         }

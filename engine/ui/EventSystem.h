@@ -4,7 +4,6 @@
 #include "engine/core/Subsystem.h"
 
 #include <glm/glm.hpp>
-
 #include <vector>
 
 namespace engine {

@@ -58,8 +58,8 @@ bool Graphic::ContainsScreenPoint(glm::vec2 screen) const {
     const glm::vec2 local{(w.x * b.y - w.y * b.x) / det, (a.x * w.y - a.y * w.x) / det};
     const glm::vec2 lo = rectMin();
     const glm::vec2 hi = lo + rectSize();
-    return local.x >= std::min(lo.x, hi.x) && local.x <= std::max(lo.x, hi.x) && local.y >= std::min(lo.y, hi.y) &&
-           local.y <= std::max(lo.y, hi.y);
+    return local.x >= std::min(lo.x, hi.x) && local.x <= std::max(lo.x, hi.x) &&
+           local.y >= std::min(lo.y, hi.y) && local.y <= std::max(lo.y, hi.y);
 }
 
 glm::vec2 Graphic::screenCenter() const {

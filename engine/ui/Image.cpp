@@ -14,10 +14,14 @@ namespace {
 // Angles in degrees, counter-clockwise from +x.
 float StartAngle(int fillOrigin) {
     switch (fillOrigin) {
-    case 1: return 0.0f;    // right
-    case 2: return 90.0f;   // top
-    case 3: return 180.0f;  // left
-    default: return 270.0f; // bottom
+    case 1:
+        return 0.0f; // right
+    case 2:
+        return 90.0f; // top
+    case 3:
+        return 180.0f; // left
+    default:
+        return 270.0f; // bottom
     }
 }
 
@@ -36,7 +40,9 @@ glm::vec2 OnRectangle(glm::vec2 half, float degrees) {
 }
 } // namespace
 
-glm::vec2 Image::naturalSize() const { return sprite ? sprite->pixelSize : glm::vec2(100.0f); }
+glm::vec2 Image::naturalSize() const {
+    return sprite ? sprite->pixelSize : glm::vec2(100.0f);
+}
 
 void Image::Draw(FrameRenderer& renderer) const {
     const FrameRenderer::Projection p = renderer.Project(transform().localToWorld());
@@ -71,8 +77,8 @@ void Image::Draw(FrameRenderer& renderer) const {
     if (fillMethod == FillMethod::Horizontal) {
         const float w = size.x * amount;
         if (fillOrigin == 1) {
-            renderer.DrawTexturedRect(p, texture, {lo.x + size.x - w, lo.y}, {w, size.y}, {1.0f - amount, 1, 1, 0},
-                                      d.color);
+            renderer.DrawTexturedRect(p, texture, {lo.x + size.x - w, lo.y}, {w, size.y},
+                                      {1.0f - amount, 1, 1, 0}, d.color);
         } else {
             renderer.DrawTexturedRect(p, texture, lo, {w, size.y}, {0, 1, amount, 0}, d.color);
         }

@@ -25,7 +25,8 @@ void Text::Draw(FrameRenderer& renderer) const {
         return;
     }
     // Rendered at the on-screen size, in steps, so a scale tween does not render every frame.
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * TextureCache::BucketScale(pixelsPerUnit))));
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(fontSize * TextureCache::BucketScale(pixelsPerUnit))));
     const float unitsPerTexel = static_cast<float>(fontSize) / static_cast<float>(pixelSize);
 
     const int column = static_cast<int>(alignment) % 3;
@@ -34,14 +35,17 @@ void Text::Draw(FrameRenderer& renderer) const {
     const glm::vec2 lo = rectMin();
     const glm::vec2 size = rectSize();
     const int wrap = rect ? std::max(0, static_cast<int>(std::floor(size.x / unitsPerTexel))) : 0;
-    const std::string fontFile = (renderer.assetRoot() / (font ? font->path : std::string(Font::kDefaultPath))).string();
+    const std::string fontFile =
+        (renderer.assetRoot() / (font ? font->path : std::string(Font::kDefaultPath))).string();
     const SpriteTexture texture =
         renderer.texts().Get(fontFile, pixelSize, text, wrap, static_cast<TextCache::Align>(column));
     if (!texture.valid()) {
         return;
     }
     const glm::vec2 drawn = glm::vec2(texture.size) * unitsPerTexel;
-    const float x = column == 0 ? lo.x : column == 1 ? lo.x + (size.x - drawn.x) * 0.5f : lo.x + size.x - drawn.x;
+    const float x = column == 0   ? lo.x
+                    : column == 1 ? lo.x + (size.x - drawn.x) * 0.5f
+                                  : lo.x + size.x - drawn.x;
     const float y = row == 0 ? lo.y + size.y - drawn.y : row == 1 ? lo.y + (size.y - drawn.y) * 0.5f : lo.y;
     renderer.DrawTexturedRect(p, texture, {x, y}, drawn, {0, 1, 1, 0}, drawColor());
 }

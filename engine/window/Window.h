@@ -3,9 +3,8 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SdlHandles.h"
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>

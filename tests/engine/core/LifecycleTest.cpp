@@ -41,6 +41,26 @@ TEST_F(LifecycleTest, SceneSwitchRetiresTheOldSceneBeforeWakingTheNewOneInSceneO
     EXPECT_EQ(world().Find("A"), nullptr);
 }
 
+TEST_F(LifecycleTest, AwakeMayDeactivateOrDestroyObjectsLaterInTheSceneAndTheyNeverWake) {
+    DefineScene("One", [](engine::World& w) {
+        w.CreateObject("First").AddComponent<Probe>().onAwake = [](Probe& p) {
+            p.world().Find("Hidden")->SetActive(false);
+            p.world().Destroy(*p.world().Find("Doomed"));
+            p.world().FindIncludingInactive("Sleeper")->SetActive(true);
+        };
+        w.CreateObject("Hidden").AddComponent<Probe>();
+        w.CreateObject("Doomed").AddComponent<Probe>();
+        auto& sleeper = w.CreateObject("Sleeper");
+        sleeper.AddComponent<Probe>();
+        sleeper.SetActive(false);
+    });
+    ASSERT_TRUE(world().scenes().LoadSceneNow("One"));
+    Step();
+    EXPECT_EQ(Probe::Events(), (Events{"First:Awake", "Sleeper:Awake", "Sleeper:OnEnable", "First:OnEnable",
+                                       "First:Start", "Sleeper:Start", "First:Update", "Sleeper:Update"}));
+    EXPECT_EQ(world().FindIncludingInactive("Doomed"), nullptr);
+}
+
 TEST_F(LifecycleTest, InactiveObjectsWakeOnlyWhenFirstActivated) {
     auto& parent = Make("Parent");
     parent.SetActive(false);

@@ -76,6 +76,9 @@ TEST(ScriptParser, CommandsReadTheirArguments) {
     EXPECT_EQ(move.targets.at(0).object, "/Room/Cake Box");
     EXPECT_DOUBLE_EQ(move.seconds, 0.3);
     EXPECT_DOUBLE_EQ(One("move 1,2").seconds, 0.0);
+    // Quotes make a target an object whatever it looks like.
+    EXPECT_EQ(One("tap \"1,2\"").targets.at(0).kind, Target::Kind::Object);
+    EXPECT_EQ(One("move \"1,2\" 0.5").targets.at(0).object, "1,2");
 
     const ScriptCommand drag = One("drag \"/Room/Cake Box\" 2,-1");
     ASSERT_EQ(drag.targets.size(), 2u);
@@ -141,6 +144,13 @@ TEST(ScriptParser, CommentsAndBlankLinesAreSkipped) {
     EXPECT_TRUE(error.empty());
     EXPECT_EQ(One("tap /Room/Table   # the table").targets.at(0).object, "/Room/Table");
     EXPECT_EQ(One("tap \"/Room/A # B\"").targets.at(0).object, "/Room/A # B");
+}
+
+TEST(ScriptParser, AByteOrderMarkIsNotPartOfTheFirstCommand) {
+    const auto r = ScriptParser::Parse("\xEF\xBB\xBFwait 1\n");
+    EXPECT_TRUE(r.errors.empty());
+    ASSERT_EQ(r.commands.size(), 1u);
+    EXPECT_EQ(r.commands[0].kind, Kind::Wait);
 }
 
 TEST(ScriptParser, BadLinesSayWhy) {

@@ -139,6 +139,9 @@ TEST_F(ContactTest, HandlersMayDestroyDisableAndMoveDuringNotifications) {
         } else {
             with->setEnabled(false);
             item.transform().setPosition({10.0f, 0.0f, 0.0f});
+            // Queries from inside a handler see the world as the handler left it.
+            EXPECT_EQ(physics().OverlapPoint({10.0f, 0.0f}), &item);
+            EXPECT_EQ(physics().OverlapPoint({0.5f, 0.0f}), nullptr);
         }
     };
     Frame();
@@ -334,6 +337,60 @@ TEST_F(ContactTest, HandlersMayCreateServices) {
     Frame();
     EXPECT_EQ(world.service<SoundService>().played, 1);
     EXPECT_EQ(world.service<ClockService>().ticks, 2);
+}
+
+} // namespace
+} // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Re-parenting changes which body a collider belongs to without moving it.
+TEST_F(ContactTest, ReparentingUnderOrAwayFromABodyStartsAndEndsContacts) {
+    auto& hand = Object("Hand", {5.0f, 0.0f});
+    Body(hand);
+    auto& shelf = Box("Shelf", {0.0f, 0.0f});
+    auto& cup = Box("Cup", {0.5f, 0.0f});
+    Record(shelf);
+    Record(cup);
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+    cup.gameObject().SetParent(&hand, true);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Shelf:CollisionEnter:Cup", "Cup:CollisionEnter:Shelf"}));
+    cup.gameObject().SetParent(nullptr, true);
+    Frame();
+    EXPECT_EQ(Take(), (Log{"Shelf:CollisionExit:Cup", "Cup:CollisionExit:Shelf"}));
+    // Into the hand of the body the shelf now hangs from: one body, no contact.
+    shelf.gameObject().SetParent(&hand, true);
+    cup.gameObject().SetParent(&hand, true);
+    Frame();
+    EXPECT_EQ(Take(), Log{});
+}
+
+} // namespace
+} // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A dropped item jumps to its place; its broad-phase box must not stay stretched along the jump
+// over everything beyond, or every later step tests it against all of them.
+TEST_F(ContactTest, JumpsLeaveNoStretchedCandidatesBehind) {
+    for (int i = 0; i < 20; ++i) {
+        Box("Shelf" + std::to_string(i), {static_cast<float>(i) * 1.5f, 0.0f});
+    }
+    auto& item = Circle("Item", {-30.0f, 0.0f}, 0.3f);
+    Body(item);
+    Frame();
+    item.transform().setPosition({-2.0f, 0.0f, 0.0f}); // towards the shelves, short of them
+    Frame();
+    EXPECT_EQ(physics().contactCount(), 0u);
+    EXPECT_EQ(physics().contactCandidateCount(), 0u);
+    item.transform().setPosition({0.0f, 0.5f, 0.0f}); // onto the first one
+    Frame();
+    EXPECT_EQ(physics().contactCount(), 1u);
+    EXPECT_LE(physics().contactCandidateCount(), 2u);
 }
 
 } // namespace

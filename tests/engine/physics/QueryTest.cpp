@@ -41,6 +41,7 @@ TEST_F(QueryTest, OverlapCircleFindsByShapeAndLayerInStableOrder) {
         {"near a corner but outside", {0.9f, 0.9f}, 0.5f, all, {}},
         {"just over a corner", {0.8f, 0.8f}, 0.5f, all, {"Mid"}},
         {"no radius, inside", {-2.0f, 0.2f}, 0.0f, all, {"Left"}},
+        {"not a number", {std::nanf(""), 0.0f}, 1.0f, all, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Names(physics().OverlapCircleAll(c.center, c.radius, LayerMask{c.mask})), c.expected)
@@ -108,6 +109,7 @@ TEST_F(QueryTest, RaycastAllNearestFirstWithDistanceAndMask) {
         {"from inside", {2.0f, 0.0f}, {1.0f, 0.0f}, inf, all, {"Near", "Masked", "Far"}, {0.0f, 1.5f, 2.5f}},
         {"straight down onto it", {3.0f, 10.0f}, {0.0f, -1.0f}, inf, all, {"Above"}, {6.5f}},
         {"zero direction", {0.0f, 0.0f}, {0.0f, 0.0f}, inf, all, {}, {}},
+        {"not a number", {0.0f, 0.0f}, {std::nanf(""), 1.0f}, inf, all, {}, {}},
     };
     for (const auto& c : cases) {
         const auto hits = physics().RaycastAll(c.origin, c.direction, c.distance, LayerMask{c.mask});

@@ -1,12 +1,13 @@
 #include "engine/render/FrameRenderer.h"
 
-#include "engine/render/OffscreenFixture.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/OffscreenFixture.h"
 #include "engine/render/Overlay.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SdlHandles.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
-#include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <SDL_image.h>
@@ -16,7 +17,8 @@ namespace {
 
 class FrameRendererTest : public OffscreenFixture {
 protected:
-    SpriteRenderer& AddSprite(const std::string& name, std::shared_ptr<const Sprite> sprite, glm::vec3 position = {}) {
+    SpriteRenderer& AddSprite(const std::string& name, std::shared_ptr<const Sprite> sprite,
+                              glm::vec3 position = {}) {
         GameObject& o = world.CreateObject(name);
         o.transform().setPosition(position);
         auto& r = o.AddComponent<SpriteRenderer>();
@@ -69,14 +71,15 @@ TEST_P(SortingTest, LayerThenOrderThenFirstEnabledDecideWhatIsInFront) {
     EXPECT_TRUE(Near(PixelAt(Render(), {0.0f, 0.0f}), c.aInFront ? kRed : kBlue));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SortingTest,
-                         ::testing::Values(SortCase{"HigherOrderInFront", "Default", 3, "Default", 2, true},
-                                           SortCase{"LowerOrderBehind", "Default", -1, "Default", 0, false},
-                                           SortCase{"LayerBeatsOrder", "Front", -50, "Default", 100, true},
-                                           SortCase{"BackLayerBehind", "Back", 100, "Default", -100, false},
-                                           SortCase{"UnknownLayerIsDefault", "NoSuchLayer", 1, "Default", 0, true},
-                                           SortCase{"TieGoesToTheLaterEnabled", "Default", 0, "Default", 0, false}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortingTest,
+    ::testing::Values(SortCase{"HigherOrderInFront", "Default", 3, "Default", 2, true},
+                      SortCase{"LowerOrderBehind", "Default", -1, "Default", 0, false},
+                      SortCase{"LayerBeatsOrder", "Front", -50, "Default", 100, true},
+                      SortCase{"BackLayerBehind", "Back", 100, "Default", -100, false},
+                      SortCase{"UnknownLayerIsDefault", "NoSuchLayer", 1, "Default", 0, true},
+                      SortCase{"TieGoesToTheLaterEnabled", "Default", 0, "Default", 0, false}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FrameRendererTest, TieBreakSurvivesDisableAndEnable) {
     SpriteRenderer& a = AddSprite("A", Solid("red.svg", "#ff0000"));
@@ -122,13 +125,14 @@ TEST_P(FlipPivotTest, FlipsMirrorAndPivotPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlipPivotTest,
-    ::testing::Values(FlipCase{"Plain", false, false, {0.5f, 0.5f}, {-0.25f, 0.0f}, kRed},
-                      FlipCase{"PlainTop", false, false, {0.5f, 0.5f}, {0.0f, 0.45f}, kGreen},
-                      FlipCase{"FlipX", true, false, {0.5f, 0.5f}, {-0.25f, 0.0f}, kBlue},
-                      FlipCase{"FlipY", false, true, {0.5f, 0.5f}, {0.0f, -0.45f}, kGreen},
-                      FlipCase{"PivotBottomLeft", false, false, {0.0f, 0.0f}, {0.25f, 0.5f}, kRed},
-                      FlipCase{"PivotBottomLeftRight", false, false, {0.0f, 0.0f}, {0.75f, 0.5f}, kBlue},
-                      FlipCase{"PivotBottomMiddleNothingBelow", false, false, {0.5f, 0.0f}, {0.0f, -0.1f}, kWhite}),
+    ::testing::Values(
+        FlipCase{"Plain", false, false, {0.5f, 0.5f}, {-0.25f, 0.0f}, kRed},
+        FlipCase{"PlainTop", false, false, {0.5f, 0.5f}, {0.0f, 0.45f}, kGreen},
+        FlipCase{"FlipX", true, false, {0.5f, 0.5f}, {-0.25f, 0.0f}, kBlue},
+        FlipCase{"FlipY", false, true, {0.5f, 0.5f}, {0.0f, -0.45f}, kGreen},
+        FlipCase{"PivotBottomLeft", false, false, {0.0f, 0.0f}, {0.25f, 0.5f}, kRed},
+        FlipCase{"PivotBottomLeftRight", false, false, {0.0f, 0.0f}, {0.75f, 0.5f}, kBlue},
+        FlipCase{"PivotBottomMiddleNothingBelow", false, false, {0.5f, 0.0f}, {0.0f, -0.1f}, kWhite}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(FrameRendererTest, SlicedSpriteKeepsItsBorderAtThreeTimesTheSize) {
@@ -170,9 +174,11 @@ TEST_F(FrameRendererTest, ADoorRotatedAboutYNarrows) {
 }
 
 TEST_F(FrameRendererTest, VisibleInsideMaskDrawsOnlyInsideTheMasksBounds) {
-    SpriteRenderer& inside = AddSprite("Inside", Solid("big-red.svg", "#ff0000", 200, 200), glm::vec3(-1.0f, 0.0f, 0.0f));
+    SpriteRenderer& inside =
+        AddSprite("Inside", Solid("big-red.svg", "#ff0000", 200, 200), glm::vec3(-1.0f, 0.0f, 0.0f));
     inside.maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
-    SpriteRenderer& outside = AddSprite("Outside", Solid("big-blue.svg", "#0000ff", 200, 200), glm::vec3(1.0f, 0.0f, 0.0f));
+    SpriteRenderer& outside =
+        AddSprite("Outside", Solid("big-blue.svg", "#0000ff", 200, 200), glm::vec3(1.0f, 0.0f, 0.0f));
     outside.maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
     // Without a mask nothing is inside one: only the outside sprite shows.
     SDL_Surface* s = Render();
@@ -312,6 +318,38 @@ TEST_F(FrameRendererTest, SkinnedMeshDrawsItsSpriteOnItsBone) {
     s = Render();
     EXPECT_TRUE(Near(PixelAt(s, {1.0f, 0.5f}), kBlue));
     EXPECT_TRUE(Near(PixelAt(s, {1.5f, 0.0f}), kWhite));
+}
+
+TEST_F(FrameRendererTest, ParticlesDrawAsSpritesOrSoftDots) {
+    auto emitter = [&](glm::vec3 at, std::shared_ptr<const Sprite> sprite) -> ParticleSystem& {
+        GameObject& o = world.CreateObject("Sparkles");
+        o.transform().setPosition(at);
+        auto& ps = o.AddComponent<ParticleSystem>();
+        ps.shape = ParticleShape::Point;
+        ps.startSpeed = 0.0f;
+        ps.startSize = 0.4f;
+        ps.startLifetime = 10.0f;
+        ps.rateOverTime = 0.0f;
+        ps.bursts = {{0.0f, 1}};
+        ps.startColor = {0, 0, 1, 1};
+        ps.endColor = {0, 0, 1, 1};
+        ps.sprite = std::move(sprite);
+        ps.Play();
+        return ps;
+    };
+    ParticleSystem& dots = emitter({-1.0f, 0.0f, 0.0f}, nullptr);
+    ParticleSystem& sprites = emitter({1.0f, 0.0f, 0.0f}, Solid("white.svg", "#ffffff"));
+    world.Step(1.0 / 60.0);
+    ASSERT_EQ(dots.particleCount(), 1);
+    ASSERT_EQ(sprites.particleCount(), 1);
+    SDL_Surface* s = Render();
+    // Tinted by the particle's colour: a solid square, and a dot solid at its centre, clear at its
+    // corners.
+    EXPECT_TRUE(Near(PixelAt(s, {1.0f, 0.0f}), kBlue));
+    EXPECT_TRUE(Near(PixelAt(s, {1.18f, 0.18f}), kBlue));
+    EXPECT_TRUE(Near(PixelAt(s, {-1.0f, 0.0f}), kBlue));
+    EXPECT_TRUE(Near(PixelAt(s, {-1.0f + 0.18f, 0.18f}), kWhite));
+    EXPECT_TRUE(Near(PixelAt(s, {0.0f, 0.0f}), kWhite));
 }
 
 TEST_F(FrameRendererTest, SdlRendererBackEndDrawsTheSameFrame) {

@@ -8,10 +8,9 @@
 #include "engine/render/Sprite.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -46,12 +45,14 @@ protected:
 
     // An SVG of w x h pixels whose body is the given elements.
     std::shared_ptr<const Sprite> Svg(const std::string& name, int w, int h, const std::string& body) {
-        std::ofstream(assets / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\""
-                                     << h << "\" viewBox=\"0 0 " << w << " " << h << "\">" << body << "</svg>";
+        std::ofstream(assets / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w
+                                     << "\" height=\"" << h << "\" viewBox=\"0 0 " << w << " " << h << "\">"
+                                     << body << "</svg>";
         return world.service<Assets>().Load<Sprite>(name);
     }
     // A plain rectangle of one colour.
-    std::shared_ptr<const Sprite> Solid(const std::string& name, const std::string& fill, int w = 100, int h = 100) {
+    std::shared_ptr<const Sprite> Solid(const std::string& name, const std::string& fill, int w = 100,
+                                        int h = 100) {
         return Svg(name, w, h,
                    "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
                        "\" fill=\"" + fill + "\"/>");
@@ -84,13 +85,15 @@ protected:
 
 // Colour comparison with a tolerance for blending and rasteriser rounding.
 inline ::testing::AssertionResult Near(SDL_Color actual, SDL_Color expected, int tolerance = 3) {
-    auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+    auto close = [&](int a, int b) {
+        return std::abs(a - b) <= tolerance;
+    };
     if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                         << int(actual.b) << ") expected (" << int(expected.r) << ", "
-                                         << int(expected.g) << ", " << int(expected.b) << ")";
+    return ::testing::AssertionFailure()
+           << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ") expected ("
+           << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b) << ")";
 }
 
 inline constexpr SDL_Color kRed{255, 0, 0, 255};

@@ -6,18 +6,20 @@
 #include "engine/render/Screenshot.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace engine::test {
 namespace {
 
-// A real window on SDL's offscreen video driver (no display needed).
+// A real window on SDL's offscreen video driver (no display needed), drawn by SDL's software
+// renderer: the OpenGL one would load the system's GL driver, which leaks at exit.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window = Window::Open(world, {320, 200});
         if (!window) {
             GTEST_SKIP() << "no video driver for a window";
@@ -26,6 +28,8 @@ protected:
     void TearDown() override {
         window.reset();
         unsetenv("SDL_VIDEODRIVER");
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
 
     void Mouse(Uint32 type, int x, int y) {

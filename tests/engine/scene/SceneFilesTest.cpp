@@ -186,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"scenes/Bad.json: /A: SpriteRenderer: unknown field \"sortOrder\""}},
         BadCase{"wrong shape",
                 R"({ "scene": "Bad", "objects": [ { "name": "A", "components": [
-                    { "type": "SpriteRenderer", "fields": { "sortingOrder": "front", "pivot": [1] } } ] } ] })",
+                    { "type": "SpriteRenderer", "fields": { "sortingOrder": "front", "pivot": [0.2, "x"] } } ] } ] })",
                 {"/A: SpriteRenderer.sortingOrder: expected a whole number, not \"front\"",
-                 "/A: SpriteRenderer.pivot: expected a value shaped like [0.5,0.5], not [1]"}},
+                 "/A: SpriteRenderer.pivot: expected a value shaped like [0.5,0.5], not [0.2,\"x\"]"}},
         BadCase{
             "bad reference",
             R"({ "scene": "Bad", "objects": [ { "name": "A", "components": [
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             "unknown prefab",
             R"({ "scene": "Bad", "objects": [ { "name": "A", "children": [ { "prefab": "Characters/Man" } ] } ] })",
-            {"scenes/Bad.json: /A/Characters/Man: unknown prefab \"Characters/Man\" (no file "
+            {"scenes/Bad.json: /A: unknown prefab \"Characters/Man\" (no file "
              "prefabs/Characters/Man.json)"}},
         BadCase{"bad override",
                 R"({ "scene": "Bad", "objects": [ { "prefab": "Characters/Woman",
@@ -292,8 +292,13 @@ TEST_F(SceneFilesTest, RuntimePrefabInstantiateWakesTheCopyOrLeavesNothing) {
                    nlohmann::json::parse(R"({ "name": "Half", "components": [ { "type": "TestProbe" } ],
         "children": [ { "name": "Bad", "components": [ { "type": "Nope" } ] } ] })"));
     EXPECT_EQ(prefabs.Instantiate("Half", nullptr, why), nullptr);
+    EXPECT_EQ(prefabs.Instantiate("Half", world().Find("Shelf"), why), nullptr);
+    EXPECT_NE(why.find("prefabs/Half.json: /Shelf/Half/Bad: unknown component type \"Nope\""),
+              std::string::npos)
+        << why;
     Step();
     EXPECT_EQ(world().Find("Half"), nullptr);
+    EXPECT_EQ(world().Find("Shelf")->childCount(), 1) << "only the good copy is left";
     EXPECT_TRUE(Probe::EventsOf("Half:").empty()) << "a failed copy runs no lifecycle step";
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/OffscreenFixture.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -26,12 +27,13 @@ public:
     void TakeString(std::string v) { calls.push_back("string " + v); }
 };
 
-const bool recorderRegistered = RegisterType<ClickRecorder, Behaviour>("InterfaceTestClickRecorder", [](auto& t) {
-    t.op("Ping", &ClickRecorder::Ping);
-    t.op("TakeInt", &ClickRecorder::TakeInt);
-    t.op("TakeFloat", &ClickRecorder::TakeFloat);
-    t.op("TakeString", &ClickRecorder::TakeString);
-});
+const bool recorderRegistered =
+    RegisterType<ClickRecorder, Behaviour>("InterfaceTestClickRecorder", [](auto& t) {
+        t.op("Ping", &ClickRecorder::Ping);
+        t.op("TakeInt", &ClickRecorder::TakeInt);
+        t.op("TakeFloat", &ClickRecorder::TakeFloat);
+        t.op("TakeString", &ClickRecorder::TakeString);
+    });
 
 class InterfaceTest : public OffscreenFixture {
 protected:
@@ -42,7 +44,8 @@ protected:
     }
 
     // An element of `size` reference pixels at `position` (reference pixels from the screen centre).
-    GameObject& Element(const std::string& name, glm::vec2 position, glm::vec2 size, GameObject* parent = nullptr) {
+    GameObject& Element(const std::string& name, glm::vec2 position, glm::vec2 size,
+                        GameObject* parent = nullptr) {
         GameObject& o = world.CreateObject(name, parent ? parent : &canvas->gameObject());
         o.transform().setLocalPosition({position, 0.0f});
         o.AddComponent<RectTransform>().size = size;
@@ -122,12 +125,45 @@ TEST_F(InterfaceTest, BindingsReadFromSceneData) {
     ASSERT_TRUE(FieldTraits<std::vector<ButtonBinding>>::FromJson(button.onClick, data, ctx));
     EXPECT_TRUE(ctx.errors.empty());
     button.Click();
-    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"int 3", "float " + std::to_string(1.5f), "string x", "Ping"}));
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"int 3", "float " + std::to_string(1.5f), "string x", "Ping"}));
 
     ButtonBinding bad;
     EXPECT_FALSE(FieldTraits<ButtonBinding>::FromJson(bad, nlohmann::json{{"target", nullptr}}, ctx));
     EXPECT_FALSE(FieldTraits<ButtonBinding>::FromJson(
         bad, nlohmann::json{{"target", "/Elsewhere#X"}, {"operation", "Ping"}}, ctx));
+}
+
+TEST(InterfaceScene, BindingsLoadFromASceneFileAndFollowTemplateCopies) {
+    World world(WorldSettings{{400, 300}});
+    std::string error;
+    ASSERT_TRUE(SceneFiles::LoadFromString(world, "Bindings", R"({ "scene": "Bindings", "objects": [
+        { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+          "components": [ { "type": "Camera", "fields": { "orthographicSize": 1.5 } } ] },
+        { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [
+          { "name": "Panel", "children": [
+            { "name": "Recorder", "components": [ { "type": "InterfaceTestClickRecorder" } ] },
+            { "name": "Button", "components": [
+              { "type": "RectTransform", "fields": { "size": [200, 100] } },
+              { "type": "Image" },
+              { "type": "Button", "fields": { "onClick": [
+                { "target": "../Recorder#InterfaceTestClickRecorder", "operation": "TakeInt", "argument": 5 },
+                { "target": "../Recorder", "operation": "TakeString", "argument": "again" } ] } } ] } ] } ] } ] })",
+                                           error))
+        << error;
+    world.Step(1.0 / 60.0);
+    GameObject* panel = world.Find("/Canvas/Panel");
+    ASSERT_NE(panel, nullptr);
+    auto* button = panel->Find("Button")->GetComponent<Button>();
+    auto* recorder = panel->Find("Recorder")->GetComponent<ClickRecorder>();
+    button->Click();
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"int 5", "string again"}));
+
+    // A copy of the panel calls its own recorder.
+    GameObject& copy = world.Instantiate(*panel, world.Find("/Canvas"));
+    copy.Find("Button")->GetComponent<Button>()->Click();
+    EXPECT_EQ(recorder->calls.size(), 2u);
+    EXPECT_EQ(copy.Find("Recorder")->GetComponent<ClickRecorder>()->calls.size(), 2u);
 }
 
 TEST_F(InterfaceTest, ClickNeedsDownAndUpOnTheSameInteractableButton) {
@@ -292,7 +328,8 @@ struct FillCase {
     FillMethod method;
     int origin;
     float amount;
-    std::optional<glm::vec2> filled; // a point that shows (reference pixels from the centre of a 200 x 200 image)
+    std::optional<glm::vec2>
+        filled;        // a point that shows (reference pixels from the centre of a 200 x 200 image)
     glm::vec2 missing; // a point that does not
 };
 
@@ -316,24 +353,34 @@ TEST_P(FillTest, ShowsTheFilledPart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FillTest,
-    ::testing::Values(FillCase{"HalfFromLeft", FillMethod::Horizontal, 0, 0.5f, glm::vec2(-50.0f, 0.0f), {50.0f, 0.0f}},
-                      FillCase{"HalfFromRight", FillMethod::Horizontal, 1, 0.5f, glm::vec2(50.0f, 0.0f), {-50.0f, 0.0f}},
-                      FillCase{"AlmostFullBar", FillMethod::Horizontal, 0, 0.9f, glm::vec2(70.0f, 0.0f), {95.0f, 0.0f}},
-                      // From the top, clockwise: a quarter is the top right.
-                      FillCase{"RadialQuarter", FillMethod::Radial360, 2, 0.25f, glm::vec2(60.0f, 60.0f), {-60.0f, 60.0f}},
-                      FillCase{"RadialThreeQuarters", FillMethod::Radial360, 2, 0.75f, glm::vec2(-60.0f, -60.0f),
-                               {-60.0f, 60.0f}},
-                      FillCase{"RadialFullCoversCorners", FillMethod::Radial360, 0, 1.0f, glm::vec2(95.0f, 95.0f),
-                               {0.0f, 150.0f}},
-                      FillCase{"RadialEmpty", FillMethod::Radial360, 0, 0.0f, std::nullopt, {50.0f, 50.0f}},
-                      FillCase{"HorizontalEmpty", FillMethod::Horizontal, 0, 0.0f, std::nullopt, {-95.0f, 0.0f}}),
+    ::testing::Values(
+        FillCase{"HalfFromLeft", FillMethod::Horizontal, 0, 0.5f, glm::vec2(-50.0f, 0.0f), {50.0f, 0.0f}},
+        FillCase{"HalfFromRight", FillMethod::Horizontal, 1, 0.5f, glm::vec2(50.0f, 0.0f), {-50.0f, 0.0f}},
+        FillCase{"AlmostFullBar", FillMethod::Horizontal, 0, 0.9f, glm::vec2(70.0f, 0.0f), {95.0f, 0.0f}},
+        // From the top, clockwise: a quarter is the top right.
+        FillCase{"RadialQuarter", FillMethod::Radial360, 2, 0.25f, glm::vec2(60.0f, 60.0f), {-60.0f, 60.0f}},
+        FillCase{"RadialThreeQuarters",
+                 FillMethod::Radial360,
+                 2,
+                 0.75f,
+                 glm::vec2(-60.0f, -60.0f),
+                 {-60.0f, 60.0f}},
+        FillCase{"RadialFullCoversCorners",
+                 FillMethod::Radial360,
+                 0,
+                 1.0f,
+                 glm::vec2(95.0f, 95.0f),
+                 {0.0f, 150.0f}},
+        FillCase{"RadialEmpty", FillMethod::Radial360, 0, 0.0f, std::nullopt, {50.0f, 50.0f}},
+        FillCase{"HorizontalEmpty", FillMethod::Horizontal, 0, 0.0f, std::nullopt, {-95.0f, 0.0f}}),
     [](const auto& info) { return info.param.name; });
 
 class TextTest : public InterfaceDrawTest {
 protected:
     TextTest() {
         std::filesystem::create_directories(assets / "fonts");
-        std::filesystem::copy_file(std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "assets/fonts/Andika-Regular.ttf",
+        std::filesystem::copy_file(std::filesystem::path(PLAYTOWN_SOURCE_DIR) /
+                                       "assets/fonts/Andika-Regular.ttf",
                                    assets / "fonts/Andika-Regular.ttf");
     }
     static int DarkPixels(SDL_Surface* s) {

@@ -34,6 +34,8 @@ protected:
 struct NearestCase {
     float x;
     int point;
+
+    friend void PrintTo(const NearestCase& c, std::ostream* os) { *os << "x " << c.x; }
 };
 
 class NearestPointTest : public DropTest, public ::testing::WithParamInterface<NearestCase> {};
@@ -180,6 +182,8 @@ struct GroundOnlyCase {
     bool withinSomething;
     bool withinNothing;
     bool onTable; // else it falls to the floor
+
+    friend void PrintTo(const GroundOnlyCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class GroundOnlyTest : public DropTest, public ::testing::WithParamInterface<GroundOnlyCase> {};
@@ -244,6 +248,8 @@ struct WorldOrderCase {
     float y;
     int order;
     float scale;
+
+    friend void PrintTo(const WorldOrderCase& c, std::ostream* os) { *os << "y " << c.y; }
 };
 
 class WorldOrderTest : public RoomFixture, public ::testing::WithParamInterface<WorldOrderCase> {};

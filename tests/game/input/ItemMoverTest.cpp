@@ -11,6 +11,8 @@ struct PickCase {
     int secondOrder;
     bool secondDraggable;
     const char* expected; // name of the picked item, or "" for none
+
+    friend void PrintTo(const PickCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class PickRuleTest : public RoomFixture, public ::testing::WithParamInterface<PickCase> {};
@@ -135,6 +137,8 @@ TEST_F(ItemMoverTest, DragIsClampedToTheVisibleHeightButNotSideways) {
 struct ScaleCase {
     float y;
     float scale;
+
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "y " << c.y; }
 };
 
 class HeightScaleTest : public RoomFixture, public ::testing::WithParamInterface<ScaleCase> {};
@@ -172,6 +176,35 @@ TEST_F(ItemMoverTest, ItemTakenAwayByAnotherPartIsNeitherMovedNorDropped) {
     EXPECT_FALSE(own.GetComponent<engine::Collider2D>()->enabled()); // the taker settles it
     EXPECT_FALSE(CameraController::stop);
     EXPECT_FALSE(mover->stop);
+}
+
+TEST_F(ItemMoverTest, TouchThatBeginsOnTheInterfaceNeverPicks) {
+    MakeItem("Cup", {0.0f, 0.0f});
+    Begin();
+    world.setInterfaceHitTest([](glm::vec2) { return true; });
+    Press({0.0f, 0.0f});
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_FALSE(CameraController::stop);
+}
+
+TEST_F(ItemMoverTest, CancelledTouchLeavesTheItemPickedUntilTheNextTouchEnds) {
+    MakeGround("Floor", {0.0f, -3.0f});
+    Interactable& cup = MakeItem("Cup", {0.0f, 0.0f});
+    Begin();
+    Press({0.0f, 0.0f});
+    MoveTo({2.0f, -2.0f});
+    world.input().Push({engine::InputEvent::Kind::FingerCancel, 0, ToScreen({2.0f, -2.0f}), false});
+    Run(0.2f);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &cup.gameObject());
+    EXPECT_TRUE(CameraController::stop);
+    // The next touch picks nothing (the mover is still busy) but its end drops the cup.
+    Press({5.0f, 3.0f});
+    EXPECT_EQ(ItemMover::selectedItem.get(), &cup.gameObject());
+    Release();
+    Run(1.0f);
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_FALSE(CameraController::stop);
+    EXPECT_NEAR(cup.gameObject().transform().position().y, -3.0f, 1e-4f); // fell to the floor
 }
 
 TEST_F(ItemMoverTest, DisabledMoverPicksNothing) {

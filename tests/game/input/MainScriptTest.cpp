@@ -110,6 +110,10 @@ struct DepthCase {
     float halfHeight;
     float y;
     int expected;
+
+    friend void PrintTo(const DepthCase& c, std::ostream* os) {
+        *os << "H " << c.halfHeight << ", y " << c.y;
+    }
 };
 
 class DepthValueTest : public ::testing::TestWithParam<DepthCase> {};

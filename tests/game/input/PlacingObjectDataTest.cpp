@@ -12,6 +12,8 @@ struct ReferenceCase {
     std::optional<int> spriteOrder;
     std::optional<int> meshOrder;
     int expected;
+
+    friend void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class AreaOrderTest : public RoomFixture, public ::testing::WithParamInterface<ReferenceCase> {};

@@ -64,6 +64,8 @@ struct PlaceSoundCase {
     bool areaHasSound;
     bool itemHasSound;
     const char* expected; // "" for silence
+
+    friend void PrintTo(const PlaceSoundCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class PlaceSoundTest : public SoundTest, public ::testing::WithParamInterface<PlaceSoundCase> {};
