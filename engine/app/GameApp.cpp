@@ -94,7 +94,7 @@ bool GameApp::SetUpWorld(std::ostream& err) {
 
     DeviceSettings device;
     device.networkReachable = options_.networkReachable;
-    world_->AddService(std::make_unique<Device>(*world_, device));
+    world_->AddService(std::make_unique<Device>(*world_, device)).setDataFolder(*folder);
     return true;
 }
 

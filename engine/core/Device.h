@@ -3,6 +3,7 @@
 #include "engine/core/Subsystem.h"
 #include "engine/platform/DeviceServices.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,11 +42,17 @@ public:
     void KeepScreenAwake(bool keepAwake) { services_.KeepScreenAwake(keepAwake); }
     [[nodiscard]] bool IsKeptAwake() const { return services_.IsKeptAwake(); }
 
+    // The per-user folder for files the game keeps (room files). The app sets the resolved data
+    // folder; until then (unit tests) it is a folder of this process under the system's temp folder.
+    [[nodiscard]] const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    void setDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+
     DeviceServices& services() { return services_; }
 
 private:
     DeviceServices services_;
     std::vector<std::string> openedLinks_;
+    std::filesystem::path dataFolder_;
 };
 
 } // namespace engine

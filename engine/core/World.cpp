@@ -602,7 +602,7 @@ void World::Step(double realSeconds) {
     scenes_.Process();
     RunPendingStarts();
 
-    // Index loops: a step (say a contact handler playing the first sound) may create a service.
+    // Index loops over services: a step may create a service (services_ grows; it takes part at once).
     for (std::size_t i = 0; i < services_.size(); ++i) {
         services_[i].service->EarlyUpdate();
     }

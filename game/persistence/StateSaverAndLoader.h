@@ -3,6 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
 
 #include <filesystem>
 #include <string>

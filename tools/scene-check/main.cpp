@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneFiles.h"
+#include "game/ProjectSettings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,6 +33,8 @@ std::vector<std::string> PrefabNames(const std::filesystem::path& folder) {
 // One world per file, so one file's state never hides another's error.
 std::unique_ptr<engine::World> MakeWorld(const std::filesystem::path& assets) {
     auto world = std::make_unique<engine::World>();
+    // Scenes name the game's physics and sorting layers.
+    game::ApplyProjectSettings(*world);
     world->service<engine::Assets>().setRoot(assets);
     world->service<engine::PrefabLibrary>().setFolder(assets / "prefabs");
     return world;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() {
         dir = std::filesystem::temp_directory_path() /
-              ("playtown-anim-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+              ("playtown-anim-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(dir / "art");
         for (const char* name : {"open", "closed"}) {
             std::ofstream(dir / "art" / (std::string(name) + ".svg"))

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
         dir = fs::temp_directory_path() /
-              ("playtown-audio-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+              ("playtown-audio-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(dir / "sounds");
         world.service<Assets>().setRoot(dir);
     }
@@ -319,7 +320,7 @@ TEST(AudioMixerTest, MixerBackendPlaysOnTheDummyDevice) {
     if (std::string(world.service<Audio>().backendName()) != "sdl-mixer") {
         GTEST_SKIP() << "no SDL audio here, even with the dummy driver";
     }
-    const fs::path dir = fs::temp_directory_path() / "playtown-audio-mixer";
+    const fs::path dir = fs::temp_directory_path() / ("playtown-audio-mixer-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "beep.wav", std::ios::binary) << Wav({8000, 1, 16, 2000});
     world.service<Assets>().setRoot(dir);
