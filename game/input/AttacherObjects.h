@@ -16,6 +16,7 @@ public:
     engine::Handle<engine::GameObject> startingStaticPoint;
     engine::Handle<engine::GameObject> endingMovingPoint;
     engine::Handle<engine::GameObject> ThreadTemplate;
+    // The engine's lines have no materials: a thread is its colour (opaque) and its width.
     engine::Color threadColor = engine::Color::Black();
     float threadWidth = 0.05f;
 
