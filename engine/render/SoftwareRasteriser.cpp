@@ -208,6 +208,14 @@ void SoftwareRasteriser::DrawTriangle(const SDL_Surface* texture, const std::uin
     const SDL_FPoint& p0 = v0.position;
     const SDL_FPoint& p1 = v1.position;
     const SDL_FPoint& p2 = v2.position;
+    // Far outside any surface (or not finite): nothing to draw, and the row arithmetic below must
+    // stay within int.
+    constexpr float kFar = 1.0e6f;
+    for (const SDL_FPoint* p : {&p0, &p1, &p2}) {
+        if (!(std::abs(p->x) < kFar && std::abs(p->y) < kFar)) {
+            return;
+        }
+    }
     const float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
     if (!(std::abs(det) > 1e-6f)) {
         return; // no area (or not a number)
