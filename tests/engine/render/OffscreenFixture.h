@@ -88,7 +88,12 @@ protected:
     std::filesystem::path assets;
 };
 
-// Colour comparison with a tolerance for blending and rasteriser rounding.
+// Colour comparison with a tolerance for blending and rasteriser rounding: Close for counting
+// pixels, Near for assertions.
+inline bool Close(SDL_Color a, SDL_Color b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
 inline ::testing::AssertionResult Near(SDL_Color actual, SDL_Color expected, int tolerance = 3) {
     auto close = [&](int a, int b) {
         return std::abs(a - b) <= tolerance;
