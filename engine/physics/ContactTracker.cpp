@@ -83,8 +83,9 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
     // New candidates. Two fat boxes can only start to overlap when one of them is put into the
     // tree anew, so only colliders placed since the last step look for partners (all colliders
     // with a moving body when the bodies changed).
-    freshKeys_.clear();
-    std::vector<Pair> fresh;
+    // Members reused frame after frame, so a step allocates nothing once warm.
+    std::vector<Pair>& fresh = fresh_;
+    fresh.clear();
     auto seek = [&](Collider2D& c) {
         if (c.proxy_.empty() || c.isDestroying()) {
             return;
@@ -94,12 +95,11 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
                 return;
             }
             Pair p = MakePair(c, o);
-            if (freshKeys_.count(p.key) != 0 || std::binary_search(pairs_.begin(), pairs_.end(), p, byKey) ||
-                !Eligible(c, o)) {
+            const bool seen = std::any_of(fresh.begin(), fresh.end(), [&](const Pair& f) { return f.key == p.key; });
+            if (seen || std::binary_search(pairs_.begin(), pairs_.end(), p, byKey) || !Eligible(c, o)) {
                 return;
             }
             p.fresh = true;
-            freshKeys_.insert(p.key);
             fresh.push_back(p);
         });
     };
@@ -116,15 +116,16 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
     }
     if (!fresh.empty()) {
         std::sort(fresh.begin(), fresh.end(), byKey);
-        std::vector<Pair> merged;
-        merged.reserve(pairs_.size() + fresh.size());
+        std::vector<Pair>& merged = merged_;
+        merged.clear();
         std::merge(pairs_.begin(), pairs_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged),
                    byKey);
         pairs_.swap(merged);
     }
 
     // Every candidate: only those with a side rebuilt since the last step can have changed.
-    std::vector<Event> later; // enters and stays go after all exits
+    std::vector<Event>& later = later_; // enters and stays go after all exits
+    later.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         Pair p = pairs_[i];

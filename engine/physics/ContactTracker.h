@@ -78,7 +78,10 @@ private:
 
     std::vector<Pair> pairs_;    // candidates, sorted by key
     std::vector<Event> pending_; // from the last Collect; an Exit stays pending until sent
-    std::unordered_set<std::uint64_t> freshKeys_;
+    // Scratch lists of Collect, kept so that a step allocates nothing in steady state.
+    std::vector<Pair> fresh_;
+    std::vector<Pair> merged_;
+    std::vector<Event> later_;
     // Colliders that left while notifications were running (compared by address only).
     std::vector<const Collider2D*> left_;
     int delivering_ = 0;
