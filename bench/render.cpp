@@ -29,6 +29,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -53,7 +54,8 @@ const char* kArt[] = {
 class BenchScene {
 public:
     BenchScene() : world_(WorldSettings{{1920, 1080}}) {
-        assets_ = std::filesystem::temp_directory_path() / "playtown-bench-render";
+        assets_ = std::filesystem::temp_directory_path() /
+                  ("playtown-bench-render-" + std::to_string(static_cast<long>(getpid())));
         std::filesystem::create_directories(assets_ / "fonts");
         std::filesystem::copy_file(
             std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "assets/fonts/Andika-Regular.ttf",

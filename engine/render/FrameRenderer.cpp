@@ -261,7 +261,22 @@ void FrameRenderer::DrawFan(const Projection& p, const SpriteTexture& texture,
     }
 }
 
+bool FrameRenderer::Visible(const Projection& p, glm::vec2 lo, glm::vec2 size) const {
+    const glm::vec2 corners[4] = {p(lo), p({lo.x + size.x, lo.y}), p(lo + size), p({lo.x, lo.y + size.y})};
+    glm::vec2 mn = corners[0], mx = corners[0];
+    for (const glm::vec2& c : corners) {
+        mn = glm::min(mn, c);
+        mx = glm::max(mx, c);
+    }
+    // Written so that NaN reads as not visible.
+    return mx.x >= 0.0f && mx.y >= 0.0f && mn.x <= output_.x && mn.y <= output_.y;
+}
+
 void FrameRenderer::DrawSprite(const Projection& p, const SpriteDraw& d) {
+    // Off screen: not even rasterised (a wide room's far end waits until the camera gets there).
+    if (!Visible(p, d.localMin, d.size)) {
+        return;
+    }
     const SpriteTexture texture = TextureFor(p, d);
     if (!texture.valid() || d.size.x == 0.0f || d.size.y == 0.0f) {
         return;

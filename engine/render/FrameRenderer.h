@@ -92,6 +92,8 @@ public:
     // A texture on the quad of a local rectangle (uv: u0, v0, u1, v1 at min and max).
     void DrawTexturedRect(const Projection& projection, const SpriteTexture& texture, glm::vec2 localMin,
                           glm::vec2 size, glm::vec4 uv, Color color);
+    // Whether a local rectangle drawn through `projection` touches the output.
+    bool Visible(const Projection& projection, glm::vec2 localMin, glm::vec2 size) const;
     // Texture for a sprite drawn through `projection`, at the size it covers on screen.
     SpriteTexture TextureFor(const Projection& projection, const SpriteDraw& draw);
 

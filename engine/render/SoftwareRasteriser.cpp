@@ -98,9 +98,10 @@ inline __m128i Tint4(__m128i src, __m128i tint) {
 }
 #endif
 
-// The hot loop: an untinted span reads whole texels and skips the tint arithmetic; a span on one
-// texture row (unrotated sprites) does not step v. Untinted texels go four at a time: stored as
-// they are when all four are opaque, skipped when all are clear, blended together otherwise.
+// The hot loop, four texels at a time: an untinted group is stored as it is when all four are
+// opaque, skipped when all are clear, blended together otherwise; a tinted group is tinted and
+// blended. A span on one texture row (unrotated sprites) does not step v, and at one texel a pixel
+// it reads the row directly.
 template <bool kTinted, bool kOneRow>
 void Span(std::uint32_t* out, int count, const std::uint32_t* texels, int tpitch, std::uint32_t u,
           std::uint32_t v, std::int32_t du, std::int32_t dv, std::uint32_t mr, std::uint32_t mg,
@@ -129,6 +130,21 @@ void Span(std::uint32_t* out, int count, const std::uint32_t* texels, int tpitch
                                       tint));
             }
         }
+    } else if (kOneRow && du == 65536) {
+        // One texel a pixel (sprites at their rasterised size, the room's background): whole
+        // groups of four straight from the texture row.
+        const std::uint32_t* src = trow + (u >> 16);
+        const __m128i opaque = _mm_set1_epi32(255);
+        for (; i + 4 <= count; i += 4) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i alpha = _mm_srli_epi32(t, 24);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), t);
+            } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) != 0xffff) {
+                Blend4(out + i, t);
+            }
+        }
+        u += static_cast<std::uint32_t>(i) << 16;
     } else {
         for (; i + 4 <= count; i += 4) {
             const std::uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
@@ -208,6 +224,14 @@ void SoftwareRasteriser::DrawTriangle(const SDL_Surface* texture, const std::uin
     const SDL_FPoint& p0 = v0.position;
     const SDL_FPoint& p1 = v1.position;
     const SDL_FPoint& p2 = v2.position;
+    // Far outside any surface (or not finite): nothing to draw, and the row arithmetic below must
+    // stay within int.
+    constexpr float kFar = 1.0e6f;
+    for (const SDL_FPoint* p : {&p0, &p1, &p2}) {
+        if (!(std::abs(p->x) < kFar && std::abs(p->y) < kFar)) {
+            return;
+        }
+    }
     const float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
     if (!(std::abs(det) > 1e-6f)) {
         return; // no area (or not a number)

@@ -23,7 +23,9 @@ constexpr int kEnded = 23;
 constexpr float kSlide = 0.8f;
 } // namespace
 
-void CharacterBarController::Awake() { instance = this; }
+void CharacterBarController::Awake() {
+    instance = this;
+}
 
 void CharacterBarController::OnEnable() {
     MainScript::OnMouseDown.Add(this, kBegan, [this](glm::vec3 p) { OnTouchBegin(p); });
@@ -53,7 +55,8 @@ void CharacterBarController::SetPanelRelatedSettings() {
     const glm::vec3 at = transform().position();
     // Top edge at the bottom edge of the view.
     transform().setPosition(
-        {at.x, camera->transform().position().y - MainScript::maxHeightFromCenter - panelHeight * 0.5f, at.z});
+        {at.x, camera->transform().position().y - MainScript::maxHeightFromCenter - panelHeight * 0.5f,
+         at.z});
     const float w = b.size().x;
     const float x0 = transform().localPosition().x;
     const glm::ivec2 screen = world().screenSize();
@@ -92,7 +95,8 @@ void CharacterBarController::Start() {
     if (MakeScalingUpFactor_CharacterScale) {
         for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i) {
             if (engine::GameObject* c = CharacterOn(i)) {
-                c->GetComponent<CharacterManager>()->originalScale = {CharacterScalingUpFactor, CharacterScalingUpFactor, 1.0f};
+                c->GetComponent<CharacterManager>()->originalScale = {CharacterScalingUpFactor,
+                                                                      CharacterScalingUpFactor, 1.0f};
             }
         }
     }
@@ -259,13 +263,16 @@ void CharacterBarController::PanelButtonFunction() {
 int CharacterBarController::FindTheNearestChildPoint(const engine::Transform& character) const {
     int result = 0;
     float best = 0.0f;
+    bool found = false;
     const glm::vec3 at = character.position();
     for (std::size_t i = 0; i < arrayOfStandingPoints.size(); ++i) {
         if (!arrayOfStandingPoints[i]) {
             continue;
         }
         const float d = glm::distance(at, arrayOfStandingPoints[i]->transform().position());
-        if (i == 0 || d < best) {
+        // Strictly nearer only: ties stay with the lower index.
+        if (!found || d < best) {
+            found = true;
             best = d;
             result = static_cast<int>(i);
         }
@@ -276,6 +283,7 @@ int CharacterBarController::FindTheNearestChildPoint(const engine::Transform& ch
 int CharacterBarController::FindTheNearestChild_WithoutParent(const engine::Transform& character) const {
     int result = 0;
     float best = 0.0f;
+    bool found = false;
     const glm::vec3 at = character.position();
     for (std::size_t i = 0; i < arrayOfStandingPoints.size(); ++i) {
         const engine::GameObject* point = arrayOfStandingPoints[i].get();
@@ -284,7 +292,8 @@ int CharacterBarController::FindTheNearestChild_WithoutParent(const engine::Tran
         }
         // A taken point counts as far away, so the first point wins when every point is taken.
         const float d = point->childCount() > 0 ? 100.0f : glm::distance(at, point->transform().position());
-        if (i == 0 || d < best) {
+        if (!found || d < best) {
+            found = true;
             best = d;
             result = static_cast<int>(i);
         }
@@ -387,7 +396,8 @@ void CharacterBarController::DropIntoBar(engine::GameObject& character) {
         character.transform().setLocalPosition(glm::vec3(0.0f));
     }
     character.transform().setLocalScale({CharacterScalingUpFactor, CharacterScalingUpFactor, 1.0f});
-    if (auto* animator = character.GetComponent<engine::Animator>(); animator && !animator->clips.empty() && animator->clips.front()) {
+    if (auto* animator = character.GetComponent<engine::Animator>();
+        animator && !animator->clips.empty() && animator->clips.front()) {
         animator->Play(animator->clips.front()->name);
     }
     auto* manager = character.GetComponent<CharacterManager>();
@@ -424,24 +434,26 @@ void CharacterBarController::OnTouchEnded() {
 }
 
 namespace {
-const bool registered = engine::RegisterType<CharacterBarController, engine::Behaviour>("CharacterBarController", [](auto& t) {
-    t.field("isScrollingOff", &CharacterBarController::isScrollingOff);
-    t.field("isCharacterPanelOpen", &CharacterBarController::isCharacterPanelOpen);
-    t.field("isAutoGetStandingPoints", &CharacterBarController::isAutoGetStandingPoints);
-    t.field("arrayOfStandingPoints", &CharacterBarController::arrayOfStandingPoints);
-    t.field("CharacterScalingUpFactor", &CharacterBarController::CharacterScalingUpFactor);
-    t.field("CharacterScalingDownFactor", &CharacterBarController::CharacterScalingDownFactor);
-    t.field("MakeScalingUpFactor_CharacterScale", &CharacterBarController::MakeScalingUpFactor_CharacterScale);
-    t.field("characterPanelTransform", &CharacterBarController::characterPanelTransform);
-    t.field("ButtonYPositionWithHiddenPanel", &CharacterBarController::ButtonYPositionWithHiddenPanel);
-    t.field("ButtonYPositionWithShowingPanel", &CharacterBarController::ButtonYPositionWithShowingPanel);
-    t.field("nextButton", &CharacterBarController::nextButton);
-    t.field("stop", &CharacterBarController::stop);
-    t.op("PanelButtonFunction", &CharacterBarController::PanelButtonFunction);
-    t.op("OpenPanel", &CharacterBarController::OpenPanel);
-    t.op("ClosePanel", &CharacterBarController::ClosePanel);
-    t.op("ChangeSortingOrder", &CharacterBarController::ChangeSortingOrder);
-});
+const bool registered =
+    engine::RegisterType<CharacterBarController, engine::Behaviour>("CharacterBarController", [](auto& t) {
+        t.field("isScrollingOff", &CharacterBarController::isScrollingOff);
+        t.field("isCharacterPanelOpen", &CharacterBarController::isCharacterPanelOpen);
+        t.field("isAutoGetStandingPoints", &CharacterBarController::isAutoGetStandingPoints);
+        t.field("arrayOfStandingPoints", &CharacterBarController::arrayOfStandingPoints);
+        t.field("CharacterScalingUpFactor", &CharacterBarController::CharacterScalingUpFactor);
+        t.field("CharacterScalingDownFactor", &CharacterBarController::CharacterScalingDownFactor);
+        t.field("MakeScalingUpFactor_CharacterScale",
+                &CharacterBarController::MakeScalingUpFactor_CharacterScale);
+        t.field("characterPanelTransform", &CharacterBarController::characterPanelTransform);
+        t.field("ButtonYPositionWithHiddenPanel", &CharacterBarController::ButtonYPositionWithHiddenPanel);
+        t.field("ButtonYPositionWithShowingPanel", &CharacterBarController::ButtonYPositionWithShowingPanel);
+        t.field("nextButton", &CharacterBarController::nextButton);
+        t.field("stop", &CharacterBarController::stop);
+        t.op("PanelButtonFunction", &CharacterBarController::PanelButtonFunction);
+        t.op("OpenPanel", &CharacterBarController::OpenPanel);
+        t.op("ClosePanel", &CharacterBarController::ClosePanel);
+        t.op("ChangeSortingOrder", &CharacterBarController::ChangeSortingOrder);
+    });
 } // namespace
 
 } // namespace game

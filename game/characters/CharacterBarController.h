@@ -3,11 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 
 #include <glm/glm.hpp>
-
 #include <vector>
 
 namespace game {

@@ -52,7 +52,8 @@ CharacterManager::Placement CharacterManager::PlaceOnArea(PlacingObjectData& are
         lastInteractedWithObject = &area.gameObject();
         if (downward) {
             const glm::vec3 p = transform().position();
-            world().service<engine::Tweens>().Move(gameObject(), {p.x, hitObject.transform().position().y, 0.0f}, 0.5f);
+            world().service<engine::Tweens>().Move(gameObject(),
+                                                   {p.x, hitObject.transform().position().y, 0.0f}, 0.5f);
         }
         return Placement::Placed;
     }
@@ -67,11 +68,14 @@ CharacterManager::Placement CharacterManager::PlaceOnArea(PlacingObjectData& are
     ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
     engine::Handle<PlacingObjectData> areaHandle(&area);
     engine::Handle<engine::GameObject> pointHandle(point);
-    world().service<engine::Tweens>().Move(gameObject(), point->transform().position(), 0.25f).OnComplete([areaHandle, pointHandle] {
-        if (areaHandle && pointHandle) {
-            areaHandle->PlayObjectPlacedEvent(pointHandle.get());
-        }
-    });
+    world()
+        .service<engine::Tweens>()
+        .Move(gameObject(), point->transform().position(), 0.25f)
+        .OnComplete([areaHandle, pointHandle] {
+            if (areaHandle && pointHandle) {
+                areaHandle->PlayObjectPlacedEvent(pointHandle.get());
+            }
+        });
     if (area.clipToPlay) {
         PlayState(gameObject(), area.clipToPlay->name);
     }
@@ -205,7 +209,8 @@ void CharacterManager::ResetMyCharacter() {
             attached->ResetAttacherObject();
         }
         const int index = bar->FindTheNearestChild_WithoutParent(transform());
-        if (index >= 0 && index < static_cast<int>(bar->arrayOfStandingPoints.size()) && bar->arrayOfStandingPoints[index]) {
+        if (index >= 0 && index < static_cast<int>(bar->arrayOfStandingPoints.size()) &&
+            bar->arrayOfStandingPoints[index]) {
             gameObject().SetParent(bar->arrayOfStandingPoints[static_cast<std::size_t>(index)].get(), true);
             transform().setLocalPosition(glm::vec3(0.0f));
         }
@@ -233,7 +238,8 @@ void CharacterManager::ChangeMyDressTo(int index) {
             d->SetActive(false);
         }
     }
-    if (index >= 0 && index < static_cast<int>(arrayOfDress.size()) && arrayOfDress[static_cast<std::size_t>(index)]) {
+    if (index >= 0 && index < static_cast<int>(arrayOfDress.size()) &&
+        arrayOfDress[static_cast<std::size_t>(index)]) {
         arrayOfDress[static_cast<std::size_t>(index)]->SetActive(true);
     }
 }
@@ -244,7 +250,8 @@ void CharacterManager::ChangeMyPantTo(int index) {
             d->SetActive(false);
         }
     }
-    if (index >= 0 && index < static_cast<int>(arrayOfPants.size()) && arrayOfPants[static_cast<std::size_t>(index)]) {
+    if (index >= 0 && index < static_cast<int>(arrayOfPants.size()) &&
+        arrayOfPants[static_cast<std::size_t>(index)]) {
         arrayOfPants[static_cast<std::size_t>(index)]->SetActive(true);
     }
 }
@@ -278,9 +285,15 @@ void CharacterManager::ChangeArmSorting(const char* armName, int orderNumber) {
     mesh->sortingOrder = orderNumber == 1 ? GetHighestSortingOrder() + 1 : GetLowesetSortingOrder() - 1;
 }
 
-void CharacterManager::ChangeLeftHandSorting(int orderNumber) { ChangeArmSorting("LeftArm_2", orderNumber); }
-void CharacterManager::ChangeRightHandSorting(int orderNumber) { ChangeArmSorting("RightArm_2", orderNumber); }
-void CharacterManager::ResetMyAnimatorEventValues() { stopAnimationEvent = false; }
+void CharacterManager::ChangeLeftHandSorting(int orderNumber) {
+    ChangeArmSorting("LeftArm_2", orderNumber);
+}
+void CharacterManager::ChangeRightHandSorting(int orderNumber) {
+    ChangeArmSorting("RightArm_2", orderNumber);
+}
+void CharacterManager::ResetMyAnimatorEventValues() {
+    stopAnimationEvent = false;
+}
 
 namespace {
 const bool registered = engine::RegisterType<CharacterManager, Interactable>("CharacterManager", [](auto& t) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/input/Interactable.h"
 
 #include <vector>

@@ -62,7 +62,8 @@ void AttacherObjects::InteractedWith() {
             if (area->arrayOfPoints.empty()) {
                 gameObject().SetParent(&area->gameObject(), true);
                 transform().setLocalScale(originalScale);
-                PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType, area->myAudioSource.get());
+                PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType,
+                                            area->myAudioSource.get());
                 ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
                 return;
             }
@@ -70,7 +71,8 @@ void AttacherObjects::InteractedWith() {
             if (n == -1) {
                 continue;
             }
-            PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType, area->myAudioSource.get());
+            PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType,
+                                        area->myAudioSource.get());
             engine::GameObject* point = area->arrayOfPoints[static_cast<std::size_t>(n)].get();
             gameObject().SetParent(point, true);
             transform().setLocalScale(originalScale);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "game/input/Interactable.h"
 #include "game/input/ThreadRenderer.h"
 
@@ -15,6 +16,7 @@ public:
     engine::Handle<engine::GameObject> startingStaticPoint;
     engine::Handle<engine::GameObject> endingMovingPoint;
     engine::Handle<engine::GameObject> ThreadTemplate;
+    // The engine's lines have no materials: a thread is its colour (opaque) and its width.
     engine::Color threadColor = engine::Color::Black();
     float threadWidth = 0.05f;
 

@@ -17,7 +17,8 @@ bool Recorded(const std::vector<int>& list, int index) {
     return std::find(list.begin(), list.end(), index) != list.end();
 }
 
-void ForgetAndClearDrag(const std::vector<engine::Handle<engine::GameObject>>& objects, std::vector<int>& alreadyOff) {
+void ForgetAndClearDrag(const std::vector<engine::Handle<engine::GameObject>>& objects,
+                        std::vector<int>& alreadyOff) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         auto* item = objects[i] ? objects[i]->GetComponent<Interactable>() : nullptr;
         if (item && !item->isAllowToDrag) {
@@ -31,7 +32,8 @@ void ForgetAndClearDrag(const std::vector<engine::Handle<engine::GameObject>>& o
     }
 }
 
-void RestoreDrag(const std::vector<engine::Handle<engine::GameObject>>& objects, const std::vector<int>& alreadyOff) {
+void RestoreDrag(const std::vector<engine::Handle<engine::GameObject>>& objects,
+                 const std::vector<int>& alreadyOff) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
         if (Recorded(alreadyOff, static_cast<int>(i))) {
             continue;
@@ -126,16 +128,17 @@ void EnableDisableItems::EnableCharacters() {
 }
 
 namespace {
-const bool registered = engine::RegisterType<EnableDisableItems, engine::Behaviour>("EnableDisableItems", [](auto& t) {
-    t.field("tapObject", &EnableDisableItems::tapObject);
-    t.field("dragObject", &EnableDisableItems::dragObject);
-    t.field("characterObject", &EnableDisableItems::characterObject);
-    t.field("lockers", &EnableDisableItems::lockers);
-    t.field("buttons", &EnableDisableItems::buttons);
-    t.op("DisableInteractiveItems", &EnableDisableItems::DisableInteractiveItems);
-    t.op("EnableInteractiveItems", &EnableDisableItems::EnableInteractiveItems);
-    t.op("EnableCharacters", &EnableDisableItems::EnableCharacters);
-});
+const bool registered =
+    engine::RegisterType<EnableDisableItems, engine::Behaviour>("EnableDisableItems", [](auto& t) {
+        t.field("tapObject", &EnableDisableItems::tapObject);
+        t.field("dragObject", &EnableDisableItems::dragObject);
+        t.field("characterObject", &EnableDisableItems::characterObject);
+        t.field("lockers", &EnableDisableItems::lockers);
+        t.field("buttons", &EnableDisableItems::buttons);
+        t.op("DisableInteractiveItems", &EnableDisableItems::DisableInteractiveItems);
+        t.op("EnableInteractiveItems", &EnableDisableItems::EnableInteractiveItems);
+        t.op("EnableCharacters", &EnableDisableItems::EnableCharacters);
+    });
 } // namespace
 
 } // namespace game

@@ -103,7 +103,9 @@ void LockerObject::OnTouchBegin(glm::vec3 screenPosition) {
     }
 }
 
-void LockerObject::OnTouchEnded() { CameraController::stop = false; }
+void LockerObject::OnTouchEnded() {
+    CameraController::stop = false;
+}
 
 void LockerObject::OpenTheLocker() {
     if (openingSound && SoundManager::instance) {
@@ -121,12 +123,15 @@ void LockerObject::OpenTheLocker() {
     }
     const glm::vec3 e = transform().localEulerAngles();
     engine::Handle<LockerObject> self(this);
-    world().service<engine::Tweens>().RotateLocal(gameObject(), {e.x, rotationAngleY, e.z}, 1.0f).OnComplete([self] {
-        if (self) {
-            self->UnlockObjects();
-            self->stop = false;
-        }
-    });
+    world()
+        .service<engine::Tweens>()
+        .RotateLocal(gameObject(), {e.x, rotationAngleY, e.z}, 1.0f)
+        .OnComplete([self] {
+            if (self) {
+                self->UnlockObjects();
+                self->stop = false;
+            }
+        });
 }
 
 void LockerObject::CloseTheLocker() {
@@ -145,11 +150,14 @@ void LockerObject::CloseTheLocker() {
     }
     const glm::vec3 e = transform().localEulerAngles();
     engine::Handle<LockerObject> self(this);
-    world().service<engine::Tweens>().RotateLocal(gameObject(), {e.x, defaultRotationY, e.z}, 1.0f).OnComplete([self] {
-        if (self) {
-            self->stop = false;
-        }
-    });
+    world()
+        .service<engine::Tweens>()
+        .RotateLocal(gameObject(), {e.x, defaultRotationY, e.z}, 1.0f)
+        .OnComplete([self] {
+            if (self) {
+                self->stop = false;
+            }
+        });
 }
 
 void LockerObject::SetItemsDraggable(bool draggable) {
@@ -189,8 +197,12 @@ void LockerObject::SetItemsDraggable(bool draggable) {
     }
 }
 
-void LockerObject::LockObjects() { SetItemsDraggable(false); }
-void LockerObject::UnlockObjects() { SetItemsDraggable(true); }
+void LockerObject::LockObjects() {
+    SetItemsDraggable(false);
+}
+void LockerObject::UnlockObjects() {
+    SetItemsDraggable(true);
+}
 
 namespace {
 const bool registered = engine::RegisterType<LockerObject, engine::Behaviour>("LockerObject", [](auto& t) {

@@ -2,12 +2,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Collider2D.h"
 #include "game/input/SoundManager.h"
 
 #include <glm/glm.hpp>
-
 #include <vector>
 
 namespace game {

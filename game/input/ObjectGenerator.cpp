@@ -90,20 +90,23 @@ void ObjectGenerator::OnMouseDown() {
     }
 }
 
-void ObjectGenerator::OnMouseUp() { CameraController::stop = false; }
+void ObjectGenerator::OnMouseUp() {
+    CameraController::stop = false;
+}
 
 namespace {
-const bool registered = engine::RegisterType<ObjectGenerator, engine::Behaviour>("ObjectGenerator", [](auto& t) {
-    t.field("arrayOfObjectsHolding", &ObjectGenerator::arrayOfObjectsHolding);
-    t.field("isObjectToHideAutoAtStart", &ObjectGenerator::isObjectToHideAutoAtStart);
-    t.field("currentIndexToActive", &ObjectGenerator::currentIndexToActive);
-    t.field("instantiationPoint", &ObjectGenerator::instantiationPoint);
-    t.field("isGenerateInfinite", &ObjectGenerator::isGenerateInfinite);
-    t.field("isObjectPickWhenClick", &ObjectGenerator::isObjectPickWhenClick);
-    t.field("tappingSound", &ObjectGenerator::tappingSound);
-    t.op("OnMouseDown", &ObjectGenerator::OnMouseDown);
-    t.op("OnMouseUp", &ObjectGenerator::OnMouseUp);
-});
+const bool registered =
+    engine::RegisterType<ObjectGenerator, engine::Behaviour>("ObjectGenerator", [](auto& t) {
+        t.field("arrayOfObjectsHolding", &ObjectGenerator::arrayOfObjectsHolding);
+        t.field("isObjectToHideAutoAtStart", &ObjectGenerator::isObjectToHideAutoAtStart);
+        t.field("currentIndexToActive", &ObjectGenerator::currentIndexToActive);
+        t.field("instantiationPoint", &ObjectGenerator::instantiationPoint);
+        t.field("isGenerateInfinite", &ObjectGenerator::isGenerateInfinite);
+        t.field("isObjectPickWhenClick", &ObjectGenerator::isObjectPickWhenClick);
+        t.field("tappingSound", &ObjectGenerator::tappingSound);
+        t.op("OnMouseDown", &ObjectGenerator::OnMouseDown);
+        t.op("OnMouseUp", &ObjectGenerator::OnMouseUp);
+    });
 } // namespace
 
 } // namespace game

@@ -18,7 +18,8 @@ void StateChangerObject::OnMouseDown() {
     if (tappingSound && SoundManager::instance) {
         SoundManager::instance->PlayEffect(tappingSound);
     }
-    const int steps = static_cast<int>(isSpriteBased ? arrayOfSpritesToChangeWith.size() : arrayOfAnimatioinClips.size());
+    const int steps =
+        static_cast<int>(isSpriteBased ? arrayOfSpritesToChangeWith.size() : arrayOfAnimatioinClips.size());
     int t = touchCount;
     if (t >= steps) {
         touchCount = 0;
@@ -36,18 +37,21 @@ void StateChangerObject::OnMouseDown() {
     touchCount += 1;
 }
 
-void StateChangerObject::OnMouseUp() { CameraController::stop = false; }
+void StateChangerObject::OnMouseUp() {
+    CameraController::stop = false;
+}
 
 namespace {
-const bool registered = engine::RegisterType<StateChangerObject, engine::Behaviour>("StateChangerObject", [](auto& t) {
-    t.field("isSpriteBased", &StateChangerObject::isSpriteBased);
-    t.field("arrayOfSpritesToChangeWith", &StateChangerObject::arrayOfSpritesToChangeWith);
-    t.field("arrayOfAnimatioinClips", &StateChangerObject::arrayOfAnimatioinClips);
-    t.field("tappingSound", &StateChangerObject::tappingSound);
-    t.field("touchCount", &StateChangerObject::touchCount);
-    t.op("OnMouseDown", &StateChangerObject::OnMouseDown);
-    t.op("OnMouseUp", &StateChangerObject::OnMouseUp);
-});
+const bool registered =
+    engine::RegisterType<StateChangerObject, engine::Behaviour>("StateChangerObject", [](auto& t) {
+        t.field("isSpriteBased", &StateChangerObject::isSpriteBased);
+        t.field("arrayOfSpritesToChangeWith", &StateChangerObject::arrayOfSpritesToChangeWith);
+        t.field("arrayOfAnimatioinClips", &StateChangerObject::arrayOfAnimatioinClips);
+        t.field("tappingSound", &StateChangerObject::tappingSound);
+        t.field("touchCount", &StateChangerObject::touchCount);
+        t.op("OnMouseDown", &StateChangerObject::OnMouseDown);
+        t.op("OnMouseUp", &StateChangerObject::OnMouseUp);
+    });
 } // namespace
 
 } // namespace game

@@ -81,8 +81,9 @@ void SwitcherObject::OnMouseDown() {
             }
             if (!isParticleLoopBased) {
                 // Each tap plays the effect once; the switch never counts as on.
-                const float duration =
-                    !arrayOfParticleSystems.empty() && arrayOfParticleSystems.front() ? arrayOfParticleSystems.front()->duration : 0.0f;
+                const float duration = !arrayOfParticleSystems.empty() && arrayOfParticleSystems.front()
+                                           ? arrayOfParticleSystems.front()->duration
+                                           : 0.0f;
                 StartSequence(StopSoundAfterEffect(duration));
                 return;
             }
@@ -112,21 +113,24 @@ void SwitcherObject::OnMouseDown() {
     touchCount = !touchCount;
 }
 
-void SwitcherObject::OnMouseUp() { CameraController::stop = false; }
+void SwitcherObject::OnMouseUp() {
+    CameraController::stop = false;
+}
 
 namespace {
-const bool registered = engine::RegisterType<SwitcherObject, engine::Behaviour>("SwitcherObject", [](auto& t) {
-    t.field("isParticleSystemBased", &SwitcherObject::isParticleSystemBased);
-    t.field("arrayOfToTurnOn", &SwitcherObject::arrayOfToTurnOn);
-    t.field("arrayOfParticleSystems", &SwitcherObject::arrayOfParticleSystems);
-    t.field("isParticleLoopBased", &SwitcherObject::isParticleLoopBased);
-    t.field("tappingSound", &SwitcherObject::tappingSound);
-    t.field("loopingSound", &SwitcherObject::loopingSound);
-    t.field("turnOffBGMusic", &SwitcherObject::turnOffBGMusic);
-    t.field("touchCount", &SwitcherObject::touchCount);
-    t.op("OnMouseDown", &SwitcherObject::OnMouseDown);
-    t.op("OnMouseUp", &SwitcherObject::OnMouseUp);
-});
+const bool registered =
+    engine::RegisterType<SwitcherObject, engine::Behaviour>("SwitcherObject", [](auto& t) {
+        t.field("isParticleSystemBased", &SwitcherObject::isParticleSystemBased);
+        t.field("arrayOfToTurnOn", &SwitcherObject::arrayOfToTurnOn);
+        t.field("arrayOfParticleSystems", &SwitcherObject::arrayOfParticleSystems);
+        t.field("isParticleLoopBased", &SwitcherObject::isParticleLoopBased);
+        t.field("tappingSound", &SwitcherObject::tappingSound);
+        t.field("loopingSound", &SwitcherObject::loopingSound);
+        t.field("turnOffBGMusic", &SwitcherObject::turnOffBGMusic);
+        t.field("touchCount", &SwitcherObject::touchCount);
+        t.op("OnMouseDown", &SwitcherObject::OnMouseDown);
+        t.op("OnMouseUp", &SwitcherObject::OnMouseUp);
+    });
 } // namespace
 
 } // namespace game

@@ -13,7 +13,7 @@ void ThreadRenderer::Start() {
     }
 }
 
-void ThreadRenderer::Update() {
+void ThreadRenderer::LateUpdate() {
     engine::LineRenderer* line = myThreadRenderer.get();
     if (!line) {
         return;
@@ -33,12 +33,15 @@ void SetThreadsSortingLayer(engine::World& world, const std::string& layer) {
     }
 }
 
-void ThreadHandler::OnMouseDown() { SetThreadsSortingLayer(world(), "Drag_Layer"); }
+void ThreadHandler::OnMouseDown() {
+    SetThreadsSortingLayer(world(), "Drag_Layer");
+}
 
 namespace {
 const bool registeredRenderer = engine::RegisterType<ThreadRenderer, engine::Behaviour>(
     "ThreadRenderer", [](auto& t) { t.field("arrayOfThreadPoints", &ThreadRenderer::arrayOfThreadPoints); });
-const bool registeredHandler = engine::RegisterType<ThreadHandler, engine::Behaviour>("ThreadHandler", [](auto&) {});
+const bool registeredHandler =
+    engine::RegisterType<ThreadHandler, engine::Behaviour>("ThreadHandler", [](auto&) {});
 } // namespace
 
 } // namespace game

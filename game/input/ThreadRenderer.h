@@ -17,7 +17,8 @@ public:
     int length = 0;
 
     void Start() override;
-    void Update() override;
+    // After every Update, so the line shows the points where the items moved them this frame.
+    void LateUpdate() override;
 };
 
 // Raises every cord to the drag layer while its object is pressed, so the cord is drawn over the

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <SDL_image.h>
+#include <cmath>
 
 namespace engine::test {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(FrameRendererTest, ADoorRotatedAboutYNarrows) {
     SDL_Surface* s = Render();
     int red = 0;
     for (int x = 0; x < kWidth; ++x) {
-        red += Near(Pixel(s, x, kHeight / 2), kRed) ? 1 : 0;
+        red += Close(Pixel(s, x, kHeight / 2), kRed) ? 1 : 0;
     }
     EXPECT_NEAR(red, 50, 2); // cos 60 of 100 pixels
 }
@@ -241,6 +242,26 @@ TEST_F(FrameRendererTest, SvgIsRasterisedOncePerSizeBucketAcross100Frames) {
     Render();
     Render();
     EXPECT_EQ(frame.textures().rasterisations(), 4);
+}
+
+TEST_F(FrameRendererTest, EdgeOnAndDegenerateTransformsDrawNothingAndDoNotCrash) {
+    SpriteRenderer& edgeOn = AddSprite("EdgeOn", Solid("red.svg", "#ff0000"));
+    edgeOn.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
+    SpriteRenderer& flat = AddSprite("Flat", Solid("red.svg", "#ff0000"), glm::vec3(1.0f, 0.0f, 0.0f));
+    flat.transform().setLocalScale({0.0f, 1.0f, 1.0f});
+    SpriteRenderer& far = AddSprite("Far", Solid("red.svg", "#ff0000"), glm::vec3(1e20f, 0.0f, 0.0f));
+    SpriteRenderer& nan = AddSprite("NaN", Solid("red.svg", "#ff0000"), glm::vec3(std::nanf(""), 0.0f, 0.0f));
+    nan.sortingOrder = 1;
+    SDL_Surface* s = Render();
+    int red = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            red += Close(Pixel(s, x, y), kRed) ? 1 : 0;
+        }
+    }
+    EXPECT_LE(red, kHeight); // at most a one-pixel sliver of the edge-on sprite
+    // What is not on screen is not rasterised.
+    EXPECT_LE(world.service<ScreenCapture>().offscreenRenderer()->textures().rasterisations(), 2);
 }
 
 TEST(TextureCacheBuckets, RoundUpInQuarterOctaves) {
@@ -389,7 +410,7 @@ TEST_F(FrameRendererTest, SdlRendererBackEndDrawsTheSameFrame) {
     int differing = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            differing += Near(Pixel(ours, x, y), Pixel(target.get(), x, y), 8) ? 0 : 1;
+            differing += Close(Pixel(ours, x, y), Pixel(target.get(), x, y), 8) ? 0 : 1;
         }
     }
     // Edges may round to the neighbouring pixel; nothing else may differ.

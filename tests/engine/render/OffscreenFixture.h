@@ -8,11 +8,13 @@
 #include "engine/render/Sprite.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace engine::test {
 
@@ -26,8 +28,11 @@ protected:
 
     OffscreenFixture() : world(WorldSettings{{kWidth, kHeight}}) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        assets = std::filesystem::temp_directory_path() /
-                 ("playtown-render-" + std::string(info->test_suite_name()) + "-" + info->name());
+        // The process id keeps parallel runs (two build presets) apart.
+        std::string name = "playtown-render-" + std::to_string(static_cast<long>(getpid())) + "-" +
+                           info->test_suite_name() + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        assets = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(assets);
         std::filesystem::create_directories(assets);
         world.service<Assets>().setRoot(assets);
@@ -83,7 +88,12 @@ protected:
     std::filesystem::path assets;
 };
 
-// Colour comparison with a tolerance for blending and rasteriser rounding.
+// Colour comparison with a tolerance for blending and rasteriser rounding: Close for counting
+// pixels, Near for assertions.
+inline bool Close(SDL_Color a, SDL_Color b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
 inline ::testing::AssertionResult Near(SDL_Color actual, SDL_Color expected, int tolerance = 3) {
     auto close = [&](int a, int b) {
         return std::abs(a - b) <= tolerance;

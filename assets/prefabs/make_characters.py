@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""Writes the four character prefabs and their idle, sit and walk clips from the part tables in
+art/characters/PARTS.md. Run from the repository: python3 assets/prefabs/make_characters.py assets"""
+import json
+import os
+import sys
+
+ROOT = sys.argv[1]
+
+# Part sizes and points in px (origin top left, y down), from assets/art/characters/PARTS.md.
+ADULT_HEAD = dict(size=(170, 196), joint=(85, 184), offset=0.86, eyelids=-0.08, lips=-0.44)
+CHILD_HEAD = dict(size=(146.2, 168.6), joint=(73.1, 158.2), offset=0.74, eyelids=-0.07, lips=-0.38)
+ADULT_ARMS = dict(upper=(46, 92), upperJoint=(23, 18), elbow=(23, 76), fore=(48, 114), foreJoint=(24, 16), hold=(24, 90))
+CHILD_ARMS = dict(upper=(32.2, 64.4), upperJoint=(16.1, 12.6), elbow=(16.1, 53.2), fore=(33.6, 79.8),
+                  foreJoint=(16.8, 11.2), hold=(16.8, 63))
+
+FIGURES = {
+    "Woman": dict(folder="woman", female=True, head=ADULT_HEAD, arms=ADULT_ARMS, torso="dress", torsoSize=(170, 232),
+                  neck=(85, 16), shoulders=((30, 40), (140, 40)), hips=((64, 160), (106, 160)), soles=2.16,
+                  legs=dict(size=(56, 186), joint=(28, 14), offset=-0.79), lips="lips_pink", dress=0),
+    "Man": dict(folder="man", female=False, head=ADULT_HEAD, arms=ADULT_ARMS, torso="shirt", torsoSize=(180, 204),
+                neck=(90, 16), shoulders=((28, 44), (152, 44)), hips=((66, 184), (114, 184)), soles=2.6,
+                legs=dict(size=(64, 192), joint=(32, 14), offset=-0.82), lips=None, dress=0),
+    "Girl": dict(folder="girl", female=True, head=CHILD_HEAD, arms=CHILD_ARMS, torso="dress", torsoSize=(119, 162.4),
+                 neck=(59.5, 11.2), shoulders=((21, 28), (98, 28)), hips=((44.8, 112), (74.2, 112)), soles=1.51,
+                 legs=dict(size=(39.2, 130.2), joint=(19.6, 9.8), offset=-0.55), lips="lips_pink", dress=1),
+    "Boy": dict(folder="boy", female=False, head=CHILD_HEAD, arms=CHILD_ARMS, torso="shirt", torsoSize=(126, 142.8),
+                neck=(63, 11.2), shoulders=((19.6, 30.8), (106.4, 30.8)), hips=((46.2, 128.8), (79.8, 128.8)),
+                soles=1.82, legs=dict(size=(44.8, 134.4), joint=(22.4, 9.8), offset=-0.57), lips=None, dress=1),
+}
+
+# Drawing order inside a character, back to front.
+LEGS, UPPER_ARMS, TORSO, FOREARMS, HEAD, FACE = 0, 1, 2, 3, 4, 5
+ARM_REST = 12.0  # degrees outward from hanging straight down
+
+
+def r(v):
+    return round(v, 4)
+
+
+def torso_point(f, p):
+    w, h = f["torsoSize"]
+    return (r((p[0] - w / 2) / 100), r((h / 2 - p[1]) / 100 + f["soles"]))
+
+
+def sprite(path, order, pivot=None):
+    fields = {"sprite": path, "sortingOrder": order}
+    if pivot:
+        fields["pivot"] = pivot
+    return {"type": "SpriteRenderer", "fields": fields}
+
+
+def mesh(path, order, size, joint):
+    # The mesh hangs from its object at the joint.
+    pivot = [r(joint[0] / size[0]), r(1 - joint[1] / size[1])]
+    return {"type": "SkinnedSpriteMesh", "fields": {"sprite": path, "sortingOrder": order, "pivot": pivot}}
+
+
+def leg_paths(name, f):
+    if f["female"]:
+        return ["Body/LeftLeg", "Body/RightLeg"]
+    return [f"Body/Pants_{n}/{side}" for n in (1, 2, 3) for side in ("LeftLeg", "RightLeg")]
+
+
+def leg(f, side, art):
+    hips = f["hips"][0 if side == "Left" else 1]
+    legs = f["legs"]
+    return {"name": f"{side}Leg", "position": list(torso_point(f, hips)),
+            "children": [{"name": "Sprite", "position": [0, legs["offset"]],
+                          "components": [sprite(art, LEGS)]}]}
+
+
+def arm(name, f, side):
+    a = f["arms"]
+    folder = f["folder"]
+    sh = torso_point(f, f["shoulders"][0 if side == "left" else 1])
+    upper_len = r((a["elbow"][1] - a["upperJoint"][1]) / 100)
+    fore_len = r((a["hold"][1] - a["foreJoint"][1]) / 100)
+    sign = -1 if side == "left" else 1
+    root = "/SpriteMeshes/" + ("LeftArm_2" if side == "left" else "RightArm_2")
+    hand_name = "LeftHand" if side == "left" else "RightHand"
+    forearm = root + "/" + ("LeftArm_3" if side == "left" else "RightArm_3")
+    hand = {
+        "name": hand_name, "position": [0, -fore_len],
+        "components": [
+            {"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [0.4, 0.4]}},
+            {"type": "PlacingObjectData", "fields": {"arrayOfPoints": ["./HoldPoint"],
+                                                      "objectForReference_SMI": forearm + "#SkinnedSpriteMesh"}},
+        ],
+        "children": [{"name": "HoldPoint"}],
+    }
+    return {"name": name, "position": list(sh), "rotation": sign * ARM_REST,
+            "components": [mesh(f"art/characters/{folder}/upper_arm_{side}.svg", UPPER_ARMS, a["upper"], a["upperJoint"])],
+            "children": [{"name": "LeftArm_3" if side == "left" else "RightArm_3", "position": [0, -upper_len],
+                          "components": [mesh(f"art/characters/{folder}/forearm_{side}.svg", FOREARMS, a["fore"],
+                                              a["foreJoint"])],
+                          "children": [hand]}]}
+
+
+def figure(name, f):
+    folder = f["folder"]
+    art = f"art/characters/{folder}/"
+    torso_centre = [0, f["soles"]]
+    neck = torso_point(f, f["neck"])
+    head = f["head"]
+    body_children = []
+    if f["female"]:
+        body_children += [leg(f, "Left", art + "leg_left.svg"), leg(f, "Right", art + "leg_right.svg")]
+    else:
+        for n in (1, 2, 3):
+            body_children.append({"name": f"Pants_{n}", "active": n == 1,
+                                  "children": [leg(f, "Left", art + f"trousers_left_{n}.svg"),
+                                               leg(f, "Right", art + f"trousers_right_{n}.svg")]})
+    for n in (1, 2, 3):
+        body_children.append({"name": f"Dress_{n}", "active": n == 1 + f["dress"], "position": torso_centre,
+                              "components": [sprite(art + f"{f['torso']}_{n}.svg", TORSO)]})
+    face = [{"name": "Eyelids", "active": False, "position": [0, head["eyelids"]],
+             "components": [sprite(art + "eyelids_closed.svg", FACE)]}]
+    if f["lips"]:
+        face.append({"name": "Lips", "position": [0, head["lips"]],
+                     "components": [sprite(art + f["lips"] + ".svg", FACE)]})
+    body_children.append({"name": "Head", "position": list(neck),
+                          "children": [{"name": "Face", "position": [0, head["offset"]],
+                                        "components": [sprite(art + "head.svg", HEAD)], "children": face}]})
+    height = neck[1] + head["offset"] + head["size"][1] / 200
+    width = r(f["torsoSize"][0] / 100 * 0.8)
+    low = "female" if f["female"] else "male"
+    clips = [f"animations/characters/{folder}_{c}.json" for c in ("idle", "sit", "walk")]
+    manager = {"AutoGetParts": True, "isMale": not f["female"], "isFemale": f["female"],
+               "arrayOfDress": [f"/Body/Dress_{n}" for n in (1, 2, 3)], "currentDressNumber": f["dress"]}
+    if not f["female"]:
+        manager["arrayOfPants"] = [f"/Body/Pants_{n}" for n in (1, 2, 3)]
+    return {
+        "// ": f"{name}: the {low} figure standing on its soles at the origin; drawn from art/characters/{folder}.",
+        "name": name, "tag": "Character",
+        "components": [
+            {"type": "BoxCollider2D", "fields": {"size": [width, r(height)], "offset": [0, r(height / 2)]}},
+            {"type": "CharacterManager", "fields": manager},
+            {"type": "Animator", "fields": {"clips": clips}},
+        ],
+        "children": [
+            {"name": "Body", "children": body_children},
+            {"name": "SpriteMeshes", "children": [arm("LeftArm_2", f, "left"), arm("RightArm_2", f, "right")]},
+        ],
+    }, height
+
+
+def key(t, v):
+    return {"time": t, "value": v}
+
+
+def clips_for(name, f):
+    hip_y = torso_point(f, f["hips"][0])[1]
+    legs = leg_paths(name, f)
+    arms = {"LeftArm_2": -ARM_REST, "RightArm_2": ARM_REST}
+
+    def pose(times_body, leg_rot, leg_scale, arm_rot, fore_rot):
+        tracks = []
+        for path in ("Body", "SpriteMeshes"):
+            tracks.append({"path": path, "property": "position", "keys": [key(t, [0, y]) for t, y in times_body]})
+        for path in legs:
+            side = 0 if "Left" in path else 1
+            tracks.append({"path": path, "property": "rotation",
+                           "keys": [key(t, v[side]) for t, v in leg_rot]})
+            tracks.append({"path": path, "property": "scale", "keys": [key(t, [1, s]) for t, s in leg_scale]})
+        for i, path in enumerate(("LeftArm_2", "RightArm_2")):
+            tracks.append({"path": path, "property": "rotation", "keys": [key(t, v[i]) for t, v in arm_rot]})
+        for i, path in enumerate(("LeftArm_3", "RightArm_3")):
+            tracks.append({"path": path, "property": "rotation", "keys": [key(t, v[i]) for t, v in fore_rot]})
+        return tracks
+
+    rest = (-ARM_REST, ARM_REST)
+    idle = {"name": "Idle", "length": 2.0, "loop": True,
+            "tracks": pose([(0, 0), (1, 0.02), (2, 0)], [(0, (0, 0))], [(0, 1)], [(0, rest), (1, (-ARM_REST - 2, ARM_REST + 2)), (2, rest)],
+                           [(0, (0, 0))]),
+            "events": [{"time": 0.0, "function": "ResetMyAnimatorEventValues"}]}
+    # Seated: the hips come down onto the seat point, the thighs point at the viewer (shorter legs) and the
+    # hands rest in the lap with the right arm drawn over the body.
+    drop = -r(hip_y)
+    sit = {"name": "Sit", "length": 0.5, "loop": False,
+           "tracks": pose([(0, 0), (0.3, drop)], [(0, (0, 0))], [(0, 1), (0.3, 0.55)],
+                          [(0, rest), (0.3, (8, -8))], [(0, (0, 0)), (0.3, (35, -35))]),
+           "events": [{"time": 0.0, "function": "ResetMyAnimatorEventValues"},
+                      {"time": 0.05, "function": "ChangeRightHandSorting", "int": 1}]}
+    swing = 14.0
+    walk = {"name": "Walk", "length": 1.0, "loop": True,
+            "tracks": pose([(0, 0), (0.25, 0.06), (0.5, 0), (0.75, 0.06), (1, 0)],
+                           [(0, (0, 0)), (0.25, (10, -10)), (0.5, (0, 0)), (0.75, (-10, 10)), (1, (0, 0))],
+                           [(0, 1)],
+                           [(0, rest), (0.25, (-ARM_REST - swing, ARM_REST - swing)), (0.5, rest),
+                            (0.75, (-ARM_REST + swing, ARM_REST + swing)), (1, rest)],
+                           [(0, (0, 0)), (0.25, (10, 10)), (0.5, (0, 0)), (0.75, (-10, -10)), (1, (0, 0))]),
+            # The left arm swings in front of the body for the first half step, behind it for the second.
+            "events": [{"time": 0.0, "function": "ResetMyAnimatorEventValues"},
+                       {"time": 0.02, "function": "ChangeLeftHandSorting", "int": 1},
+                       {"time": 0.5, "function": "ResetMyAnimatorEventValues"},
+                       {"time": 0.52, "function": "ChangeLeftHandSorting", "int": 0}]}
+    return {"idle": idle, "sit": sit, "walk": walk}
+
+
+for name, f in FIGURES.items():
+    prefab, height = figure(name, f)
+    path = os.path.join(ROOT, "prefabs", "Characters", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as out:
+        json.dump(prefab, out, indent=2)
+        out.write("\n")
+    for c, clip in clips_for(name, f).items():
+        cpath = os.path.join(ROOT, "animations", "characters", f"{f['folder']}_{c}.json")
+        os.makedirs(os.path.dirname(cpath), exist_ok=True)
+        with open(cpath, "w") as out:
+            json.dump(clip, out, indent=1)
+            out.write("\n")
+    print(name, "height", round(height, 3))
