@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the character bar prefab, the Test Room's bar with two characters, the Test Room extras, the
-swinging door's clips and the Character Test scene (the Test Room with both instanced). Run from the
+"""Writes the character bar prefab, the Test Room's bar with two characters, the Test Room extras and the
+swinging door's clips, all used by the Test Room scene. Run from the
 repository: python3 assets/prefabs/make_test_room.py assets"""
 
 import json
@@ -321,22 +321,6 @@ write("animations/characters/door_open.json",
 write("animations/characters/door_close.json",
       {"name": "DoorClose", "length": 0.1, "events": [{"time": 0.0, "function": "CloseTheLocker"}]})
 
-# ---------------------------------------------------------------- the Character Test scene
-
-room = json.load(open(os.path.join(ROOT, "scenes", "Test Room.json")))
-objects = []
-seats = ["/Extras/Sofa/Seat", "/Extras/Armchair/Seat", "/Chair/Seat"]
-for o in room["objects"]:
-    o = json.loads(json.dumps(o))
-    if o["name"] == "Main Camera":
-        o["children"] = [{"prefab": "TestRoom/CharacterBar", "overrides": {
-            f"CharacterBar/StandingPoint{i}/{name}": {"components": {"CharacterManager": {
-                "arrayOfAreasToCollideWith": seats}}}
-            for i, name in ((1, "FemaleCharacter"), (2, "BoyCharacter"))}}]
-    objects.append(o)
-    if o["name"] == "Cup":
-        objects.append({"prefab": "TestRoom/Extras"})
-write("scenes/Character Test.json", {
-    "scene": "Character Test",
-    "//": "The Test Room with its extras and its character bar, as the Test Room will have them.",
-    "objects": objects})
+# The Test Room scene instances TestRoom/Extras (after "Cup") and TestRoom/CharacterBar (under "Main
+# Camera", with the two characters' seats overridden to /Extras/Sofa/Seat, /Extras/Armchair/Seat and
+# /Chair/Seat); the scene is edited by hand, so this script does not write it.
