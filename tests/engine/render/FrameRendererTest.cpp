@@ -211,6 +211,15 @@ TEST_F(FrameRendererTest, FadedOverlayHalvesAWhiteFrame) {
     EXPECT_TRUE(Near(Pixel(Render(), 10, 10), kWhite));
 }
 
+TEST_F(FrameRendererTest, OverlayTextureIsTintedByTheQuadColour) {
+    // The fader's texture: a white picture drawn black at half opacity over a rectangle.
+    world.service<Overlay>().Queue({glm::vec4(0.0f, 0.0f, 200.0f, 150.0f), Color{0, 0, 0, 0.5f}, -1000,
+                                    Solid("white.svg", "#ffffff", 4, 4)});
+    SDL_Surface* s = Render();
+    EXPECT_TRUE(Near(Pixel(s, 100, kHeight - 75), {128, 128, 128, 255}, 2)); // bottom left quarter
+    EXPECT_TRUE(Near(Pixel(s, 100, 75), kWhite));
+}
+
 TEST_F(FrameRendererTest, LowestOverlayDepthIsInFront) {
     auto& overlay = world.service<Overlay>();
     AddSprite("Sprite", Solid("red.svg", "#ff0000")).sortingOrder = 30000;
