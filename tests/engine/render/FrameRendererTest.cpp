@@ -251,6 +251,14 @@ TEST_F(FrameRendererTest, SvgIsRasterisedOncePerSizeBucketAcross100Frames) {
     Render();
     Render();
     EXPECT_EQ(frame.textures().rasterisations(), 4);
+    // Sizes not drawn for a long while are let go: the still sprite's and the growing one's
+    // current bucket stay.
+    EXPECT_EQ(frame.textures().textureCount(), 4u);
+    for (int i = 0; i < 601; ++i) {
+        Render();
+    }
+    EXPECT_EQ(frame.textures().textureCount(), 2u);
+    EXPECT_EQ(frame.textures().rasterisations(), 4);
 }
 
 TEST_F(FrameRendererTest, EdgeOnAndDegenerateTransformsDrawNothingAndDoNotCrash) {
