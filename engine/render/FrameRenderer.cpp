@@ -110,6 +110,7 @@ void FrameRenderer::Draw(World& world) {
     DrawOverlay(world);
     Flush();
     SetClip(std::nullopt);
+    textures_.EndFrame();
     texts_.EndFrame();
 }
 

@@ -74,9 +74,11 @@ SpriteTexture TextureCache::Get(const Sprite& sprite, const std::filesystem::pat
     }
     const auto key = std::make_pair(sprite.path, bucket);
     if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = frame_;
         return it->second.view();
     }
     Entry& entry = textures_[key]; // a failed load stays empty and is not retried
+    entry.lastUsed = frame_;
     const std::string file = (assetRoot / sprite.path).string();
     if (!sprite.isVector) {
         ++fileLoads_;
@@ -115,6 +117,15 @@ SpriteTexture TextureCache::Get(const Sprite& sprite, const std::filesystem::pat
         return {};
     }
     return Make(entry, std::move(surface));
+}
+
+void TextureCache::EndFrame() {
+    constexpr long long kKeepFrames = 600;
+    ++frame_;
+    // Failed loads stay (so they are not retried and logged every frame).
+    std::erase_if(textures_, [&](const auto& e) {
+        return frame_ - e.second.lastUsed > kKeepFrames && (e.second.texture || e.second.surface);
+    });
 }
 
 void TextureCache::MeasureRows(const SDL_Surface& surface, std::vector<std::uint16_t>& spans) {

@@ -30,8 +30,9 @@ struct SpriteTexture {
 
 // The textures of one SDL renderer. SVG sprites are rasterised at the size they are drawn on
 // screen, rounded up to a size bucket (steps of a quarter octave), so a small scale tween does not
-// rasterise again and every SVG is rasterised at most once per bucket. PNG sprites are loaded once
-// and scaled when drawn. Nothing here runs per frame once a size has been seen.
+// rasterise again and every SVG is rasterised once per bucket while that size is in use. PNG
+// sprites are loaded once and scaled when drawn. Nothing here runs per frame once a size has been
+// seen.
 class TextureCache {
 public:
     // With a null renderer the pictures are kept as surfaces for the software rasteriser.
@@ -44,6 +45,10 @@ public:
     SpriteTexture Get(const Sprite& sprite, const std::filesystem::path& assetRoot, float scale);
     // A soft round dot, white with an alpha falloff, for particles without a sprite.
     SpriteTexture SoftDot();
+
+    // Called once per drawn frame: drops the textures not drawn for ten seconds' worth of frames
+    // (the sizes a finished zoom left behind).
+    void EndFrame();
 
     // Scale that `scale` is rounded up to.
     static float BucketScale(float scale);
@@ -59,6 +64,7 @@ private:
         SurfacePtr surface;
         std::vector<std::uint16_t> rowSpans;
         glm::ivec2 size{0};
+        long long lastUsed = 0;
         SpriteTexture view() const {
             return {texture.get(), surface.get(), size, rowSpans.empty() ? nullptr : rowSpans.data()};
         }
@@ -75,6 +81,7 @@ private:
     std::map<std::pair<std::string, int>, Entry> textures_;
     std::map<std::string, std::string> svgText_; // file contents, read once
     Entry softDot_;
+    long long frame_ = 0;
     int rasterisations_ = 0;
     int fileLoads_ = 0;
 };

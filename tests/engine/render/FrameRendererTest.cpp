@@ -211,6 +211,15 @@ TEST_F(FrameRendererTest, FadedOverlayHalvesAWhiteFrame) {
     EXPECT_TRUE(Near(Pixel(Render(), 10, 10), kWhite));
 }
 
+TEST_F(FrameRendererTest, OverlayTextureIsTintedByTheQuadColour) {
+    // The fader's texture: a white picture drawn black at half opacity over a rectangle.
+    world.service<Overlay>().Queue({glm::vec4(0.0f, 0.0f, 200.0f, 150.0f), Color{0, 0, 0, 0.5f}, -1000,
+                                    Solid("white.svg", "#ffffff", 4, 4)});
+    SDL_Surface* s = Render();
+    EXPECT_TRUE(Near(Pixel(s, 100, kHeight - 75), {128, 128, 128, 255}, 2)); // bottom left quarter
+    EXPECT_TRUE(Near(Pixel(s, 100, 75), kWhite));
+}
+
 TEST_F(FrameRendererTest, LowestOverlayDepthIsInFront) {
     auto& overlay = world.service<Overlay>();
     AddSprite("Sprite", Solid("red.svg", "#ff0000")).sortingOrder = 30000;
@@ -241,6 +250,14 @@ TEST_F(FrameRendererTest, SvgIsRasterisedOncePerSizeBucketAcross100Frames) {
     growing.transform().setLocalScale({2.0f, 2.0f, 1.0f});
     Render();
     Render();
+    EXPECT_EQ(frame.textures().rasterisations(), 4);
+    // Sizes not drawn for a long while are let go: the still sprite's and the growing one's
+    // current bucket stay.
+    EXPECT_EQ(frame.textures().textureCount(), 4u);
+    for (int i = 0; i < 601; ++i) {
+        Render();
+    }
+    EXPECT_EQ(frame.textures().textureCount(), 2u);
     EXPECT_EQ(frame.textures().rasterisations(), 4);
 }
 

@@ -132,6 +132,18 @@ TEST_F(WindowTest, EscapeAndAndroidBackAreTheBackKey) {
     }
 }
 
+TEST_F(WindowTest, F11AndAltEnterToggleFullscreen) {
+    Key(SDL_SCANCODE_F11);
+    window->PumpEvents(world);
+    EXPECT_TRUE(window->fullscreen());
+    Key(SDL_SCANCODE_RETURN); // Enter alone does nothing
+    window->PumpEvents(world);
+    EXPECT_TRUE(window->fullscreen());
+    Key(SDL_SCANCODE_RETURN, KMOD_LALT);
+    window->PumpEvents(world);
+    EXPECT_FALSE(window->fullscreen());
+}
+
 TEST_F(WindowTest, QuitEventRequestsQuit) {
     EXPECT_FALSE(window->quitRequested());
     SDL_Event e{};
