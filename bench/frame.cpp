@@ -4,6 +4,7 @@
 // is the number of kinematic bodies among the colliders: 0 (no contact pairs) or 20 (contacts
 // entered, kept and left every frame). Reports the time per frame (target: median <= 0.5 ms) and
 // heap allocations per frame once warm (target: 0), counted with a replaced global operator new.
+#include "AllocationCounter.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -19,36 +20,7 @@
 #include <new>
 #include <string>
 
-namespace {
-std::atomic<long long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-// GCC cannot see that the replaced operator new above is malloc underneath.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+using bench::allocations;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // 200 running move, scale and colour tweens advanced once per frame: time per frame and heap
 // allocations per frame (expected 0 once the pool is warm).
+#include "AllocationCounter.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -10,27 +11,7 @@
 #include <new>
 #include <string>
 
-namespace {
-std::atomic<long long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-// GCC cannot see that the replaced operator new above is malloc underneath.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+using bench::allocations;
 
 namespace {
 

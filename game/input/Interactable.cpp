@@ -52,36 +52,32 @@ void Interactable::Start() {
 
 // ------------------------------------------------------------ drawing order
 
-int Interactable::GetHighestSortingOrder() const {
-    const auto sprites = gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true);
-    const auto meshes = gameObject().GetComponentsInChildren<engine::SkinnedSpriteMesh>(true);
+namespace {
+// Walks every sprite renderer and then every skinned mesh of the item, inactive parts included,
+// starting from the first one's order; 0 for an item with no renderer at all.
+template <class Pick> int SortingOrderExtreme(const engine::GameObject& item, Pick pick) {
+    const auto sprites = item.GetComponentsInChildren<engine::SpriteRenderer>(true);
+    const auto meshes = item.GetComponentsInChildren<engine::SkinnedSpriteMesh>(true);
     if (sprites.empty() && meshes.empty()) {
         return 0;
     }
     int best = !sprites.empty() ? sprites.front()->sortingOrder : meshes.front()->sortingOrder;
     for (auto* r : sprites) {
-        best = std::max(best, r->sortingOrder);
+        best = pick(best, r->sortingOrder);
     }
     for (auto* r : meshes) {
-        best = std::max(best, r->sortingOrder);
+        best = pick(best, r->sortingOrder);
     }
     return best;
 }
+} // namespace
+
+int Interactable::GetHighestSortingOrder() const {
+    return SortingOrderExtreme(gameObject(), [](int a, int b) { return std::max(a, b); });
+}
 
 int Interactable::GetLowesetSortingOrder() const {
-    const auto sprites = gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true);
-    const auto meshes = gameObject().GetComponentsInChildren<engine::SkinnedSpriteMesh>(true);
-    if (sprites.empty() && meshes.empty()) {
-        return 0;
-    }
-    int best = !sprites.empty() ? sprites.front()->sortingOrder : meshes.front()->sortingOrder;
-    for (auto* r : sprites) {
-        best = std::min(best, r->sortingOrder);
-    }
-    for (auto* r : meshes) {
-        best = std::min(best, r->sortingOrder);
-    }
-    return best;
+    return SortingOrderExtreme(gameObject(), [](int a, int b) { return std::min(a, b); });
 }
 
 void Interactable::ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer) {
