@@ -1,5 +1,6 @@
 #include "game/shell/LoadingScene.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
