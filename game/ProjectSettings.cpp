@@ -18,7 +18,8 @@ void ApplyProjectSettings(engine::World& world) {
         "7. Dining Room Scene",
         "8. Wedding Scene",
     });
-    engine::Layers::Define({"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "InteractableObject"});
+    engine::Layers::Define(
+        {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "InteractableObject"});
     // Back to front: the room, items at rest and placed, clothes and cords at rest, characters in the
     // bar (drawn over the room), then whatever the finger carries.
     engine::SortingLayers::Define(

@@ -17,8 +17,8 @@ namespace engine {
 // each, and hands out shared immutable copies. Each asset type's module registers its loader.
 class Assets final : public Subsystem {
 public:
-    using Loader =
-        std::function<std::shared_ptr<const Asset>(Assets& assets, const std::string& path, std::string& error)>;
+    using Loader = std::function<std::shared_ptr<const Asset>(Assets& assets, const std::string& path,
+                                                              std::string& error)>;
 
     explicit Assets(World& world);
 

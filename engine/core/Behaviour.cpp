@@ -1,8 +1,8 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/platform/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 
@@ -94,9 +94,15 @@ void Behaviour::Invoke(std::string_view operation, float delay) {
     world().AddTimer(*this, std::string(operation), delay);
 }
 
-void Behaviour::CancelInvoke(std::string_view operation) { world().CancelTimers(*this, operation, false); }
-void Behaviour::CancelInvoke() { world().CancelTimers(*this, {}, true); }
-bool Behaviour::IsInvoking(std::string_view operation) const { return world().HasTimer(*this, operation); }
+void Behaviour::CancelInvoke(std::string_view operation) {
+    world().CancelTimers(*this, operation, false);
+}
+void Behaviour::CancelInvoke() {
+    world().CancelTimers(*this, {}, true);
+}
+bool Behaviour::IsInvoking(std::string_view operation) const {
+    return world().HasTimer(*this, operation);
+}
 
 } // namespace engine
 

@@ -21,7 +21,8 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& p) const {
     const glm::ivec2 s = world().screenSize();
     const glm::vec3 c = transform().position();
-    const float pixelsPerUnit = orthographicSize > 0 ? static_cast<float>(s.y) / (2.0f * orthographicSize) : 0.0f;
+    const float pixelsPerUnit =
+        orthographicSize > 0 ? static_cast<float>(s.y) / (2.0f * orthographicSize) : 0.0f;
     return {s.x * 0.5f + (p.x - c.x) * pixelsPerUnit, s.y * 0.5f + (p.y - c.y) * pixelsPerUnit, p.z - c.z};
 }
 

@@ -6,8 +6,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-World& Component::world() const { return gameObject_->world(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+World& Component::world() const {
+    return gameObject_->world();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -19,7 +23,9 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return effective_; }
+bool Component::isActiveAndEnabled() const {
+    return effective_;
+}
 
 void Component::Refresh() {
     const bool active = gameObject_->activeInHierarchy();

@@ -13,7 +13,9 @@ template <class... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    void Add(const void* owner, int id, Handler handler) { slots_.push_back({owner, id, std::move(handler), true}); }
+    void Add(const void* owner, int id, Handler handler) {
+        slots_.push_back({owner, id, std::move(handler), true});
+    }
 
     // Removes the most recently added matching handler, like removing a delegate.
     void Remove(const void* owner, int id) {

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components, so nothing outlives what it belongs to.
@@ -29,8 +30,8 @@ GameObject* GameObject::child(int index) const {
 }
 
 int GameObject::siblingIndex() const {
-    const auto& list = parent_ ? parent_->children_
-                               : (persistent_ ? world_->persistentRoots_ : world_->sceneRoots_);
+    const auto& list =
+        parent_ ? parent_->children_ : (persistent_ ? world_->persistentRoots_ : world_->sceneRoots_);
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == this) {
             return static_cast<int>(i);
@@ -40,7 +41,8 @@ int GameObject::siblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : (persistent_ ? world_->persistentRoots_ : world_->sceneRoots_);
+    auto& list =
+        parent_ ? parent_->children_ : (persistent_ ? world_->persistentRoots_ : world_->sceneRoots_);
     const int current = siblingIndex();
     if (current < 0) {
         return;
@@ -120,7 +122,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) const {
         std::size_t start = 0;
         while (at && start <= nameOrPath.size()) {
             std::size_t end = nameOrPath.find('/', start);
-            std::string_view part = nameOrPath.substr(start, end == std::string_view::npos ? end : end - start);
+            std::string_view part =
+                nameOrPath.substr(start, end == std::string_view::npos ? end : end - start);
             const GameObject* next = nullptr;
             for (const auto& c : at->children_) {
                 if (!c->isDestroying() && c->name_ == part) {

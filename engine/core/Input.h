@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <deque>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace engine {

@@ -28,7 +28,9 @@ struct Bounds {
         return p.x >= center.x - extents.x && p.x <= center.x + extents.x && p.y >= center.y - extents.y &&
                p.y <= center.y + extents.y;
     }
-    static Bounds FromMinMax(const glm::vec3& lo, const glm::vec3& hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
+    static Bounds FromMinMax(const glm::vec3& lo, const glm::vec3& hi) {
+        return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    }
     void Encapsulate(const Bounds& other);
 };
 

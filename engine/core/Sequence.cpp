@@ -44,7 +44,9 @@ void WaitRealtime::await_suspend(Sequence::Handle h) const {
     Suspend(h, Sequence::WaitKind::RealTime, w.time().realtimeSinceStartup() + seconds);
 }
 
-void NextFrame::await_suspend(Sequence::Handle h) const { Suspend(h, Sequence::WaitKind::NextFrame, 0.0); }
+void NextFrame::await_suspend(Sequence::Handle h) const {
+    Suspend(h, Sequence::WaitKind::NextFrame, 0.0);
+}
 
 void WaitUntil::await_suspend(Sequence::Handle h) const {
     Suspend(h, Sequence::WaitKind::Until, 0.0);

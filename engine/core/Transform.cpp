@@ -8,10 +8,14 @@ namespace engine {
 
 namespace {
 std::uint64_t versionCounter = 0;
-std::uint64_t NextVersion() { return ++versionCounter; }
+std::uint64_t NextVersion() {
+    return ++versionCounter;
+}
 } // namespace
 
-std::uint64_t Transform::latestVersion() { return versionCounter; }
+std::uint64_t Transform::latestVersion() {
+    return versionCounter;
+}
 
 Transform* Transform::parent() const {
     GameObject* p = owner_->parent();
@@ -59,7 +63,9 @@ const glm::mat4& Transform::localToWorld() const {
     return world_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorld()[3]);
+}
 
 void Transform::setPosition(const glm::vec3& p) {
     const Transform* par = parent();
@@ -89,7 +95,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
 }
 
-int Transform::childCount() const { return owner_->childCount(); }
+int Transform::childCount() const {
+    return owner_->childCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* c = owner_->child(index);
@@ -100,8 +108,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-int Transform::GetSiblingIndex() const { return owner_->siblingIndex(); }
-void Transform::SetSiblingIndex(int index) { owner_->SetSiblingIndex(index); }
+int Transform::GetSiblingIndex() const {
+    return owner_->siblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    owner_->SetSiblingIndex(index);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     GameObject* g = owner_->Find(path);

@@ -95,7 +95,8 @@ void ContactTracker::Collect(PhysicsWorld& physics, const std::vector<Collider2D
                 return;
             }
             Pair p = MakePair(c, o);
-            const bool seen = std::any_of(fresh.begin(), fresh.end(), [&](const Pair& f) { return f.key == p.key; });
+            const bool seen =
+                std::any_of(fresh.begin(), fresh.end(), [&](const Pair& f) { return f.key == p.key; });
             if (seen || std::binary_search(pairs_.begin(), pairs_.end(), p, byKey) || !Eligible(c, o)) {
                 return;
             }

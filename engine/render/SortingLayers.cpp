@@ -18,7 +18,9 @@ void SortingLayers::Define(std::vector<std::string> backToFront) {
     Names() = std::move(backToFront);
 }
 
-const std::vector<std::string>& SortingLayers::All() { return Names(); }
+const std::vector<std::string>& SortingLayers::All() {
+    return Names();
+}
 
 int SortingLayers::IndexOf(std::string_view name) {
     const auto& names = Names();

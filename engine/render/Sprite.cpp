@@ -11,7 +11,9 @@
 
 namespace engine {
 
-glm::vec2 Sprite::worldSize() const { return pixelSize / kPixelsPerUnit; }
+glm::vec2 Sprite::worldSize() const {
+    return pixelSize / kPixelsPerUnit;
+}
 
 namespace {
 std::optional<float> Attribute(const std::string& tag, const char* name) {
@@ -53,7 +55,8 @@ std::optional<glm::vec2> PngSize(const std::string& bytes, std::string& error) {
         return std::nullopt;
     }
     auto be32 = [&](std::size_t at) {
-        return (std::uint32_t(std::uint8_t(bytes[at])) << 24) | (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
+        return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
+               (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
                (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) | std::uint32_t(std::uint8_t(bytes[at + 3]));
     };
     return glm::vec2(static_cast<float>(be32(16)), static_cast<float>(be32(20)));

@@ -3,7 +3,6 @@
 #include "engine/core/Reflection.h"
 
 #include <glm/glm.hpp>
-
 #include <optional>
 #include <string>
 
@@ -18,7 +17,8 @@ struct Sprite final : Asset {
     glm::vec2 worldSize() const;
 
     // Reads the size from an SVG's width/height (or viewBox) or a PNG's header.
-    static std::optional<glm::vec2> ReadPixelSize(const std::string& file, bool& isVector, std::string& error);
+    static std::optional<glm::vec2> ReadPixelSize(const std::string& file, bool& isVector,
+                                                  std::string& error);
 };
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/render/Sprite.h"
 
 #include <glm/glm.hpp>
-
 #include <memory>
 
 namespace engine {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -66,8 +66,9 @@ const bool otherRegistered =
 class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() {
-        dir = std::filesystem::temp_directory_path() /
-              ("playtown-anim-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        dir =
+            std::filesystem::temp_directory_path() / ("playtown-anim-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(dir / "art");
         for (const char* name : {"open", "closed"}) {
             std::ofstream(dir / "art" / (std::string(name) + ".svg"))

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -75,8 +75,8 @@ std::string Wav(const WavSpec& w) {
 class AudioTest : public ::testing::Test {
 protected:
     AudioTest() {
-        dir = fs::temp_directory_path() /
-              ("playtown-audio-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        dir = fs::temp_directory_path() / ("playtown-audio-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         fs::create_directories(dir / "sounds");
         world.service<Assets>().setRoot(dir);
     }
