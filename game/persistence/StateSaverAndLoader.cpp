@@ -26,10 +26,9 @@ namespace game {
 engine::Handle<StateSaverAndLoader> StateSaverAndLoader::instance;
 
 namespace {
+// First occurrence of `object` in `list`; a null object matches the first dead entry, so an
+// object destroyed during the visit still names a valid slot.
 template <class T> int IndexOf(const std::vector<engine::Handle<T>>& list, const T* object) {
-    if (!object) {
-        return -1;
-    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == object) {
             return static_cast<int>(i);
@@ -121,7 +120,8 @@ void StateSaverAndLoader::SaveTheState() {
     for (std::size_t j = 0; j < arrayOfAllObjects.size(); ++j) {
         const engine::GameObject* object = arrayOfAllObjects[j].get();
         data.arrayOfStructure[j].childIndex = IndexOf(arrayOfAllObjects, object);
-        data.arrayOfStructure[j].parentIndex = object ? IndexOf(arrayOfAllObjects, object->parent()) : -1;
+        const engine::GameObject* parent = object ? object->parent() : nullptr;
+        data.arrayOfStructure[j].parentIndex = parent ? IndexOf(arrayOfAllObjects, parent) : -1;
     }
     for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
         Interactable* item = arrayOfObjectStateToSave[i].get();
