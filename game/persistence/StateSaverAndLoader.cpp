@@ -19,6 +19,7 @@
 #include "game/persistence/MyLevelData.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 namespace game {
@@ -107,6 +108,15 @@ void StateSaverAndLoader::ChangeMySortingOrder(engine::GameObject& item) {
 
 void StateSaverAndLoader::SaveTheState() {
     engine::Log::Info("State is Saving,...");
+    const MyLevelData data = CaptureState();
+    // Replaced atomically: a crash or a full disk while leaving keeps the previous file.
+    const std::vector<std::uint8_t> bytes = data.Encode();
+    if (!engine::WriteFileAtomically(pathName, std::span<const std::uint8_t>(bytes))) {
+        engine::Log::Error("StateSaverAndLoader::SaveTheState(): could not write " + pathName);
+    }
+}
+
+MyLevelData StateSaverAndLoader::CaptureState() {
     MyLevelData data(RoomListSizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(),
                                    arrayOfGeneratorsObjects.size(), arrayOfSwitcherObjects.size(),
                                    arrayOfStateChangerObjects.size()});
@@ -151,11 +161,7 @@ void StateSaverAndLoader::SaveTheState() {
     if (myCamera) {
         data.CameraX = myCamera->transform().position().x;
     }
-    // Replaced atomically: a crash or a full disk while leaving keeps the previous file.
-    const std::vector<std::uint8_t> bytes = data.Encode();
-    if (!engine::WriteFileAtomically(pathName, std::span<const std::uint8_t>(bytes))) {
-        engine::Log::Error("StateSaverAndLoader::SaveTheState(): could not write " + pathName);
-    }
+    return data;
 }
 
 void StateSaverAndLoader::Discard(const std::string& reason) {
@@ -172,18 +178,27 @@ engine::Sequence StateSaverAndLoader::LoadTheState() {
     if (!std::filesystem::exists(pathName, ec)) {
         co_return;
     }
+    if (std::optional<MyLevelData> data = ReadState()) {
+        ApplyState(*data);
+    }
+}
+
+std::optional<MyLevelData> StateSaverAndLoader::ReadState() {
     auto read = MyLevelData::ReadFile(pathName);
     if (!read) {
         Discard(read.error().message);
-        co_return;
+        return std::nullopt;
     }
-    const MyLevelData& data = read.value();
     const RoomListSizes sizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(), arrayOfGeneratorsObjects.size(),
                               arrayOfSwitcherObjects.size(), arrayOfStateChangerObjects.size()};
-    if (auto fits = data.CheckFitsRoom(sizes); !fits) {
+    if (auto fits = read.value().CheckFitsRoom(sizes); !fits) {
         Discard(fits.error().message);
-        co_return;
+        return std::nullopt;
     }
+    return std::move(read).value();
+}
+
+void StateSaverAndLoader::ApplyState(const MyLevelData& data) {
 
     for (const serializationInfo& s : data.arrayOfStructure) {
         engine::GameObject* child = arrayOfAllObjects[static_cast<std::size_t>(s.childIndex)].get();
