@@ -68,7 +68,8 @@ public:
         AddSprite(background, 0, {30.0f, 10.8f}).sortingLayerName = "Background";
         auto& scripts = world.CreateObject("Room Scripts");
         scripts.AddComponent<game::MainScript>().bgTransform = &background;
-        scripts.AddComponent<game::ItemMover>().interactableLayer.bits = engine::Layers::GetMask({"InteractableObject"});
+        scripts.AddComponent<game::ItemMover>().interactableLayer.bits =
+            engine::Layers::GetMask({"InteractableObject"});
         auto& soundObject = world.CreateObject("Sound Manager");
         auto& effects = soundObject.AddComponent<engine::AudioSource>();
         auto& sounds = soundObject.AddComponent<game::SoundManager>();
@@ -83,7 +84,8 @@ public:
         saver = &world.CreateObject("Room Saver").AddComponent<game::StateSaverAndLoader>();
         std::vector<engine::GameObject*> points;
         for (int i = 0; i < kAreas; ++i) {
-            const glm::vec2 at{-13.5f + 3.0f * static_cast<float>(i % 10), -3.0f + 1.4f * static_cast<float>(i / 10)};
+            const glm::vec2 at{-13.5f + 3.0f * static_cast<float>(i % 10),
+                               -3.0f + 1.4f * static_cast<float>(i / 10)};
             auto& o = world.CreateObject("Area" + std::to_string(i));
             o.transform().setPosition({at, 0.0f});
             AddBox(o, {2.4f, 0.6f});
@@ -100,9 +102,11 @@ public:
         }
         for (int i = 0; i < kItems; ++i) {
             // The first 180 on a point of their own, the rest on the floor.
-            engine::GameObject* parent = i < static_cast<int>(points.size()) ? points[static_cast<std::size_t>(i)] : nullptr;
-            const glm::vec3 at = parent ? parent->transform().position()
-                                        : glm::vec3{-14.0f + 0.0937f * static_cast<float>(i), kFloorY + 0.3f, 0.0f};
+            engine::GameObject* parent =
+                i < static_cast<int>(points.size()) ? points[static_cast<std::size_t>(i)] : nullptr;
+            const glm::vec3 at =
+                parent ? parent->transform().position()
+                       : glm::vec3{-14.0f + 0.0937f * static_cast<float>(i), kFloorY + 0.3f, 0.0f};
             auto& o = world.CreateObject("Item" + std::to_string(i), parent);
             o.transform().setPosition(at);
             AddSprite(o, 100 + i, {0.8f, 0.8f});
@@ -110,7 +114,8 @@ public:
             AddBox(o, {0.8f, 0.8f});
             auto& item = o.AddComponent<game::Interactable>();
             if (parent) {
-                item.arrayOfAreasToCollideWith.emplace_back(parent->parent()->GetComponent<engine::Collider2D>());
+                item.arrayOfAreasToCollideWith.emplace_back(
+                    parent->parent()->GetComponent<engine::Collider2D>());
             }
             saver->arrayOfObjectStateToSave.emplace_back(&item);
             saver->arrayOfAllObjects.emplace_back(&o);

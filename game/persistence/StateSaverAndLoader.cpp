@@ -51,7 +51,9 @@ std::string SavedLayerName(const engine::GameObject& item) {
 }
 } // namespace
 
-void StateSaverAndLoader::Awake() { instance = this; }
+void StateSaverAndLoader::Awake() {
+    instance = this;
+}
 
 void StateSaverAndLoader::Start() {
     myCamera = world().mainCamera();
@@ -120,7 +122,8 @@ MyLevelData StateSaverAndLoader::CaptureState() {
     MyLevelData data(RoomListSizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(),
                                    arrayOfGeneratorsObjects.size(), arrayOfSwitcherObjects.size(),
                                    arrayOfStateChangerObjects.size()});
-    if (CharacterBarController* bar = CharacterBarController::instance.get(); bar && bar->isActiveAndEnabled()) {
+    if (CharacterBarController* bar = CharacterBarController::instance.get();
+        bar && bar->isActiveAndEnabled()) {
         bar->ClosePanel();
     }
     // Items in cupboards are saved as not draggable, matching the closed cupboards a room opens with.
@@ -150,13 +153,16 @@ MyLevelData StateSaverAndLoader::CaptureState() {
         data.arrayOfActiveStatus[i] = item->gameObject().activeSelf();
     }
     for (std::size_t j = 0; j < arrayOfGeneratorsObjects.size(); ++j) {
-        data.arrayOfGeneratorObjectUsed[j] = arrayOfGeneratorsObjects[j] ? arrayOfGeneratorsObjects[j]->currentIndexToActive : 0;
+        data.arrayOfGeneratorObjectUsed[j] =
+            arrayOfGeneratorsObjects[j] ? arrayOfGeneratorsObjects[j]->currentIndexToActive : 0;
     }
     for (std::size_t j = 0; j < arrayOfSwitcherObjects.size(); ++j) {
-        data.arrayOfSwitcherObjectsUsed[j] = arrayOfSwitcherObjects[j] ? arrayOfSwitcherObjects[j]->touchCount : true;
+        data.arrayOfSwitcherObjectsUsed[j] =
+            arrayOfSwitcherObjects[j] ? arrayOfSwitcherObjects[j]->touchCount : true;
     }
     for (std::size_t j = 0; j < arrayOfStateChangerObjects.size(); ++j) {
-        data.arrayOfStateChangerObjectsUsed[j] = arrayOfStateChangerObjects[j] ? arrayOfStateChangerObjects[j]->touchCount : 0;
+        data.arrayOfStateChangerObjectsUsed[j] =
+            arrayOfStateChangerObjects[j] ? arrayOfStateChangerObjects[j]->touchCount : 0;
     }
     if (myCamera) {
         data.CameraX = myCamera->transform().position().x;
@@ -189,8 +195,9 @@ std::optional<MyLevelData> StateSaverAndLoader::ReadState() {
         Discard(read.error().message);
         return std::nullopt;
     }
-    const RoomListSizes sizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(), arrayOfGeneratorsObjects.size(),
-                              arrayOfSwitcherObjects.size(), arrayOfStateChangerObjects.size()};
+    const RoomListSizes sizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(),
+                              arrayOfGeneratorsObjects.size(), arrayOfSwitcherObjects.size(),
+                              arrayOfStateChangerObjects.size()};
     if (auto fits = read.value().CheckFitsRoom(sizes); !fits) {
         Discard(fits.error().message);
         return std::nullopt;
@@ -275,7 +282,8 @@ void StateSaverAndLoader::ApplyState(const MyLevelData& data) {
     RefreshAreas();
 }
 
-engine::Sequence StateSaverAndLoader::ChangeSortingOrder(engine::Handle<Interactable> temp, int x, std::string y) {
+engine::Sequence StateSaverAndLoader::ChangeSortingOrder(engine::Handle<Interactable> temp, int x,
+                                                         std::string y) {
     co_await engine::NextFrame{};
     if (temp) {
         temp->ChangeMySortingOrderAccordingToPlace(x, y);
@@ -283,16 +291,18 @@ engine::Sequence StateSaverAndLoader::ChangeSortingOrder(engine::Handle<Interact
 }
 
 namespace {
-const bool registered = engine::RegisterType<StateSaverAndLoader, engine::Behaviour>("StateSaverAndLoader", [](auto& t) {
-    t.field("arrayOfObjectStateToSave", &StateSaverAndLoader::arrayOfObjectStateToSave);
-    t.field("arrayOfPlacingObjectsToRefresh", &StateSaverAndLoader::arrayOfPlacingObjectsToRefresh);
-    t.field("arrayOfGeneratorsObjects", &StateSaverAndLoader::arrayOfGeneratorsObjects);
-    t.field("arrayOfSwitcherObjects", &StateSaverAndLoader::arrayOfSwitcherObjects);
-    t.field("arrayOfStateChangerObjects", &StateSaverAndLoader::arrayOfStateChangerObjects);
-    t.field("arrayOfAllObjects", &StateSaverAndLoader::arrayOfAllObjects);
-    t.field("arrayOfInteractableForInitStoringOrder", &StateSaverAndLoader::arrayOfInteractableForInitStoringOrder);
-    t.op("SaveTheState", &StateSaverAndLoader::SaveTheState);
-});
+const bool registered =
+    engine::RegisterType<StateSaverAndLoader, engine::Behaviour>("StateSaverAndLoader", [](auto& t) {
+        t.field("arrayOfObjectStateToSave", &StateSaverAndLoader::arrayOfObjectStateToSave);
+        t.field("arrayOfPlacingObjectsToRefresh", &StateSaverAndLoader::arrayOfPlacingObjectsToRefresh);
+        t.field("arrayOfGeneratorsObjects", &StateSaverAndLoader::arrayOfGeneratorsObjects);
+        t.field("arrayOfSwitcherObjects", &StateSaverAndLoader::arrayOfSwitcherObjects);
+        t.field("arrayOfStateChangerObjects", &StateSaverAndLoader::arrayOfStateChangerObjects);
+        t.field("arrayOfAllObjects", &StateSaverAndLoader::arrayOfAllObjects);
+        t.field("arrayOfInteractableForInitStoringOrder",
+                &StateSaverAndLoader::arrayOfInteractableForInitStoringOrder);
+        t.op("SaveTheState", &StateSaverAndLoader::SaveTheState);
+    });
 } // namespace
 
 } // namespace game

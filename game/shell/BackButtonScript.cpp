@@ -19,10 +19,11 @@ void BackButtonScript::Update() {
 }
 
 namespace {
-const bool registered = engine::RegisterType<BackButtonScript, engine::Behaviour>("BackButtonScript", [](auto& t) {
-    t.field("goToSceneName", &BackButtonScript::goToSceneName);
-    t.field("stop", &BackButtonScript::stop);
-});
+const bool registered =
+    engine::RegisterType<BackButtonScript, engine::Behaviour>("BackButtonScript", [](auto& t) {
+        t.field("goToSceneName", &BackButtonScript::goToSceneName);
+        t.field("stop", &BackButtonScript::stop);
+    });
 } // namespace
 
 } // namespace game

@@ -11,10 +11,9 @@
 #include "game/input/StateChangerObject.h"
 #include "game/input/SwitcherObject.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <unistd.h>
 
@@ -94,7 +93,8 @@ SaverRoomFixture::SaverRoomFixture() : dataFolder_(FreshFolder()) {
 
 SaverRoomFixture::~SaverRoomFixture() {
     std::error_code ec;
-    std::filesystem::permissions(dataFolder_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(dataFolder_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(dataFolder_, ec);
 }
 
@@ -134,7 +134,9 @@ MyLevelData SaverRoomFixture::SceneRecord() const {
     return data;
 }
 
-void SaverRoomFixture::Write(const MyLevelData& data) { WriteBytes(data.Encode()); }
+void SaverRoomFixture::Write(const MyLevelData& data) {
+    WriteBytes(data.Encode());
+}
 
 void SaverRoomFixture::WriteBytes(const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(RoomFile(), std::ios::binary | std::ios::trunc);

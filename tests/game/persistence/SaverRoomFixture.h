@@ -32,7 +32,9 @@ public:
     // The file the saver uses for this room.
     std::filesystem::path RoomFile();
     RoomListSizes Sizes() const;
-    const std::vector<engine::Handle<engine::GameObject>>& tracked() const { return saver->arrayOfAllObjects; }
+    const std::vector<engine::Handle<engine::GameObject>>& tracked() const {
+        return saver->arrayOfAllObjects;
+    }
 
     // The record of the room as built (before Begin): what a save of the untouched room holds.
     MyLevelData SceneRecord() const;

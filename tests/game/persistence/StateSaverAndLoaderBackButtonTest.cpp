@@ -1,6 +1,5 @@
-#include "game/shell/BackButtonScript.h"
-
 #include "engine/platform/LogCapture.h"
+#include "game/shell/BackButtonScript.h"
 #include "tests/game/persistence/SaverRoomFixture.h"
 
 #include <algorithm>
@@ -15,7 +14,9 @@ protected:
         back = &MakeObject("Back Key", {0.0f, 0.0f}).AddComponent<BackButtonScript>();
         back->goToSceneName = "Next";
         engine::SceneSource source;
-        source.exists = [](const std::string& name) { return name == "Next"; };
+        source.exists = [](const std::string& name) {
+            return name == "Next";
+        };
         source.build = [this](engine::World& w, const std::string&, std::string&) {
             ++builds;
             w.CreateObject("Next Room");

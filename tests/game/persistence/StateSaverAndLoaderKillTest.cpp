@@ -1,6 +1,5 @@
-#include "game/persistence/StateSaverAndLoader.h"
-
 #include "engine/platform/Log.h"
+#include "game/persistence/StateSaverAndLoader.h"
 #include "tests/game/persistence/SaverRoomFixture.h"
 
 #include <csignal>

@@ -1,14 +1,14 @@
 #include "game/persistence/StateSaverAndLoader.h"
 
-#include "tests/game/persistence/SaverRoomFixture.h"
-
 #include "engine/platform/LogCapture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/input/CameraController.h"
 #include "game/input/LockerObject.h"
 #include "game/input/ObjectGenerator.h"
 #include "game/input/PlacingObjectData.h"
 #include "game/input/StateChangerObject.h"
 #include "game/input/SwitcherObject.h"
+#include "tests/game/persistence/SaverRoomFixture.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -114,11 +114,13 @@ TEST_F(SaverTest, LoadingWaitsASecondThenRestoresTheSavedRoom) {
     Run(0.9f);
     EXPECT_EQ(cup->gameObject().parent(), nullptr) << "nothing is applied during the first second";
     EXPECT_TRUE(switcher->touchCount);
+    EXPECT_FALSE(CameraController::stop);
     for (int i = 0; i < 30 && switcher->touchCount; ++i) {
         Frame();
     }
     // The switch that was on is tapped on again, with its sound (heard in the frame of the tap).
-    EXPECT_EQ(switcher->audioSourceObject->playingOneShots(), (std::vector<std::string>{"sounds/switch_click.wav"}));
+    EXPECT_EQ(switcher->audioSourceObject->playingOneShots(),
+              (std::vector<std::string>{"sounds/switch_click.wav"}));
     Run(0.1f);
 
     EXPECT_EQ(cup->gameObject().parent(), table->arrayOfPoints[0].get());
@@ -133,6 +135,9 @@ TEST_F(SaverTest, LoadingWaitsASecondThenRestoresTheSavedRoom) {
     EXPECT_TRUE(light->activeSelf());
     EXPECT_TRUE(offSwitcher->touchCount);
     EXPECT_TRUE(offSwitcher->audioSourceObject->playingOneShots().empty());
+
+    // The replayed taps hold the camera as a finger's taps would, until the next touch ends.
+    EXPECT_TRUE(CameraController::stop);
 
     // Tapped three times: the third picture.
     EXPECT_EQ(changer->touchCount, 3);
@@ -260,8 +265,8 @@ TEST_F(SaverTest, AFailedWriteKeepsThePreviousFileAndLogsAnError) {
     {
         LogCapture log;
         saver->SaveTheState();
-        EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "StateSaverAndLoader::SaveTheState(): could not write " +
-                                                              RoomFile().string()));
+        EXPECT_TRUE(log.ContainsFragment(
+            LogLevel::Error, "StateSaverAndLoader::SaveTheState(): could not write " + RoomFile().string()));
     }
     EXPECT_TRUE(std::filesystem::is_directory(RoomFile()));
     Run(0.5f);
