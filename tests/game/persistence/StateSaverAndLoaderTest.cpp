@@ -100,6 +100,11 @@ TEST_F(SaverTest, LoadingWaitsASecondThenRestoresTheSavedRoom) {
     data.arrayOfPositionsX[kCup] = 0.0f;
     data.arrayOfPositionsY[kCup] = 0.0f;
     data.arrayOfActiveStatus[kBall] = false;
+    // The mug was taken out of the cupboard and left on the floor.
+    data.arrayOfStructure[kMug].parentIndex = -1;
+    data.arrayOfPositionsX[kMug] = 2.0f;
+    data.arrayOfPositionsY[kMug] = -3.2f;
+    data.arrayOfIsAllowToDrag[kMug] = true;
     data.CameraX = -3.0f;
     data.arrayOfSwitcherObjectsUsed = {false, true}; // the first was on
     data.arrayOfStateChangerObjectsUsed = {3};
@@ -126,6 +131,9 @@ TEST_F(SaverTest, LoadingWaitsASecondThenRestoresTheSavedRoom) {
     EXPECT_EQ(cup->gameObject().parent(), table->arrayOfPoints[0].get());
     EXPECT_NEAR(cup->transform().position().x, table->arrayOfPoints[0]->transform().position().x, 1e-4);
     EXPECT_FALSE(ball->gameObject().activeSelf()) << "an item saved hidden stays hidden";
+    EXPECT_EQ(mug->gameObject().parent(), nullptr);
+    EXPECT_FLOAT_EQ(mug->transform().position().x, 2.0f);
+    EXPECT_TRUE(mug->isAllowToDrag);
     EXPECT_FLOAT_EQ(cameraObject->transform().position().x, -3.0f);
     EXPECT_FLOAT_EQ(cameraObject->transform().position().y, 0.0f) << "the height is not stored";
     EXPECT_EQ(generator->currentIndexToActive, 2);
