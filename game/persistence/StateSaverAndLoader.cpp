@@ -19,6 +19,7 @@
 #include "game/persistence/MyLevelData.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 namespace game {
@@ -26,10 +27,9 @@ namespace game {
 engine::Handle<StateSaverAndLoader> StateSaverAndLoader::instance;
 
 namespace {
+// First occurrence of `object` in `list`; a null object matches the first dead entry, so an
+// object destroyed during the visit still names a valid slot.
 template <class T> int IndexOf(const std::vector<engine::Handle<T>>& list, const T* object) {
-    if (!object) {
-        return -1;
-    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == object) {
             return static_cast<int>(i);
@@ -51,7 +51,9 @@ std::string SavedLayerName(const engine::GameObject& item) {
 }
 } // namespace
 
-void StateSaverAndLoader::Awake() { instance = this; }
+void StateSaverAndLoader::Awake() {
+    instance = this;
+}
 
 void StateSaverAndLoader::Start() {
     myCamera = world().mainCamera();
@@ -108,10 +110,20 @@ void StateSaverAndLoader::ChangeMySortingOrder(engine::GameObject& item) {
 
 void StateSaverAndLoader::SaveTheState() {
     engine::Log::Info("State is Saving,...");
+    const MyLevelData data = CaptureState();
+    // Replaced atomically: a crash or a full disk while leaving keeps the previous file.
+    const std::vector<std::uint8_t> bytes = data.Encode();
+    if (!engine::WriteFileAtomically(pathName, std::span<const std::uint8_t>(bytes))) {
+        engine::Log::Error("StateSaverAndLoader::SaveTheState(): could not write " + pathName);
+    }
+}
+
+MyLevelData StateSaverAndLoader::CaptureState() {
     MyLevelData data(RoomListSizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(),
                                    arrayOfGeneratorsObjects.size(), arrayOfSwitcherObjects.size(),
                                    arrayOfStateChangerObjects.size()});
-    if (CharacterBarController* bar = CharacterBarController::instance.get(); bar && bar->isActiveAndEnabled()) {
+    if (CharacterBarController* bar = CharacterBarController::instance.get();
+        bar && bar->isActiveAndEnabled()) {
         bar->ClosePanel();
     }
     // Items in cupboards are saved as not draggable, matching the closed cupboards a room opens with.
@@ -121,7 +133,8 @@ void StateSaverAndLoader::SaveTheState() {
     for (std::size_t j = 0; j < arrayOfAllObjects.size(); ++j) {
         const engine::GameObject* object = arrayOfAllObjects[j].get();
         data.arrayOfStructure[j].childIndex = IndexOf(arrayOfAllObjects, object);
-        data.arrayOfStructure[j].parentIndex = object ? IndexOf(arrayOfAllObjects, object->parent()) : -1;
+        const engine::GameObject* parent = object ? object->parent() : nullptr;
+        data.arrayOfStructure[j].parentIndex = parent ? IndexOf(arrayOfAllObjects, parent) : -1;
     }
     for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
         Interactable* item = arrayOfObjectStateToSave[i].get();
@@ -140,22 +153,21 @@ void StateSaverAndLoader::SaveTheState() {
         data.arrayOfActiveStatus[i] = item->gameObject().activeSelf();
     }
     for (std::size_t j = 0; j < arrayOfGeneratorsObjects.size(); ++j) {
-        data.arrayOfGeneratorObjectUsed[j] = arrayOfGeneratorsObjects[j] ? arrayOfGeneratorsObjects[j]->currentIndexToActive : 0;
+        data.arrayOfGeneratorObjectUsed[j] =
+            arrayOfGeneratorsObjects[j] ? arrayOfGeneratorsObjects[j]->currentIndexToActive : 0;
     }
     for (std::size_t j = 0; j < arrayOfSwitcherObjects.size(); ++j) {
-        data.arrayOfSwitcherObjectsUsed[j] = arrayOfSwitcherObjects[j] ? arrayOfSwitcherObjects[j]->touchCount : true;
+        data.arrayOfSwitcherObjectsUsed[j] =
+            arrayOfSwitcherObjects[j] ? arrayOfSwitcherObjects[j]->touchCount : true;
     }
     for (std::size_t j = 0; j < arrayOfStateChangerObjects.size(); ++j) {
-        data.arrayOfStateChangerObjectsUsed[j] = arrayOfStateChangerObjects[j] ? arrayOfStateChangerObjects[j]->touchCount : 0;
+        data.arrayOfStateChangerObjectsUsed[j] =
+            arrayOfStateChangerObjects[j] ? arrayOfStateChangerObjects[j]->touchCount : 0;
     }
     if (myCamera) {
         data.CameraX = myCamera->transform().position().x;
     }
-    // Replaced atomically: a crash or a full disk while leaving keeps the previous file.
-    const std::vector<std::uint8_t> bytes = data.Encode();
-    if (!engine::WriteFileAtomically(pathName, std::span<const std::uint8_t>(bytes))) {
-        engine::Log::Error("StateSaverAndLoader::SaveTheState(): could not write " + pathName);
-    }
+    return data;
 }
 
 void StateSaverAndLoader::Discard(const std::string& reason) {
@@ -172,18 +184,28 @@ engine::Sequence StateSaverAndLoader::LoadTheState() {
     if (!std::filesystem::exists(pathName, ec)) {
         co_return;
     }
+    if (std::optional<MyLevelData> data = ReadState()) {
+        ApplyState(*data);
+    }
+}
+
+std::optional<MyLevelData> StateSaverAndLoader::ReadState() {
     auto read = MyLevelData::ReadFile(pathName);
     if (!read) {
         Discard(read.error().message);
-        co_return;
+        return std::nullopt;
     }
-    const MyLevelData& data = read.value();
-    const RoomListSizes sizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(), arrayOfGeneratorsObjects.size(),
-                              arrayOfSwitcherObjects.size(), arrayOfStateChangerObjects.size()};
-    if (auto fits = data.CheckFitsRoom(sizes); !fits) {
+    const RoomListSizes sizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(),
+                              arrayOfGeneratorsObjects.size(), arrayOfSwitcherObjects.size(),
+                              arrayOfStateChangerObjects.size()};
+    if (auto fits = read.value().CheckFitsRoom(sizes); !fits) {
         Discard(fits.error().message);
-        co_return;
+        return std::nullopt;
     }
+    return std::move(read).value();
+}
+
+void StateSaverAndLoader::ApplyState(const MyLevelData& data) {
 
     for (const serializationInfo& s : data.arrayOfStructure) {
         engine::GameObject* child = arrayOfAllObjects[static_cast<std::size_t>(s.childIndex)].get();
@@ -260,7 +282,8 @@ engine::Sequence StateSaverAndLoader::LoadTheState() {
     RefreshAreas();
 }
 
-engine::Sequence StateSaverAndLoader::ChangeSortingOrder(engine::Handle<Interactable> temp, int x, std::string y) {
+engine::Sequence StateSaverAndLoader::ChangeSortingOrder(engine::Handle<Interactable> temp, int x,
+                                                         std::string y) {
     co_await engine::NextFrame{};
     if (temp) {
         temp->ChangeMySortingOrderAccordingToPlace(x, y);
@@ -268,16 +291,18 @@ engine::Sequence StateSaverAndLoader::ChangeSortingOrder(engine::Handle<Interact
 }
 
 namespace {
-const bool registered = engine::RegisterType<StateSaverAndLoader, engine::Behaviour>("StateSaverAndLoader", [](auto& t) {
-    t.field("arrayOfObjectStateToSave", &StateSaverAndLoader::arrayOfObjectStateToSave);
-    t.field("arrayOfPlacingObjectsToRefresh", &StateSaverAndLoader::arrayOfPlacingObjectsToRefresh);
-    t.field("arrayOfGeneratorsObjects", &StateSaverAndLoader::arrayOfGeneratorsObjects);
-    t.field("arrayOfSwitcherObjects", &StateSaverAndLoader::arrayOfSwitcherObjects);
-    t.field("arrayOfStateChangerObjects", &StateSaverAndLoader::arrayOfStateChangerObjects);
-    t.field("arrayOfAllObjects", &StateSaverAndLoader::arrayOfAllObjects);
-    t.field("arrayOfInteractableForInitStoringOrder", &StateSaverAndLoader::arrayOfInteractableForInitStoringOrder);
-    t.op("SaveTheState", &StateSaverAndLoader::SaveTheState);
-});
+const bool registered =
+    engine::RegisterType<StateSaverAndLoader, engine::Behaviour>("StateSaverAndLoader", [](auto& t) {
+        t.field("arrayOfObjectStateToSave", &StateSaverAndLoader::arrayOfObjectStateToSave);
+        t.field("arrayOfPlacingObjectsToRefresh", &StateSaverAndLoader::arrayOfPlacingObjectsToRefresh);
+        t.field("arrayOfGeneratorsObjects", &StateSaverAndLoader::arrayOfGeneratorsObjects);
+        t.field("arrayOfSwitcherObjects", &StateSaverAndLoader::arrayOfSwitcherObjects);
+        t.field("arrayOfStateChangerObjects", &StateSaverAndLoader::arrayOfStateChangerObjects);
+        t.field("arrayOfAllObjects", &StateSaverAndLoader::arrayOfAllObjects);
+        t.field("arrayOfInteractableForInitStoringOrder",
+                &StateSaverAndLoader::arrayOfInteractableForInitStoringOrder);
+        t.op("SaveTheState", &StateSaverAndLoader::SaveTheState);
+    });
 } // namespace
 
 } // namespace game

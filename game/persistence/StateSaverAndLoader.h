@@ -5,8 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
+#include "game/persistence/MyLevelData.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,14 @@ public:
     engine::Sequence LoadTheState();
     void ChangeMySortingOrder(engine::GameObject& item);
     engine::Sequence ChangeSortingOrder(engine::Handle<Interactable> temp, int x, std::string y);
+
+    // The parts of saving and loading, apart from the file and the wait.
+    // The room as it would be saved (closes the character bar and locks the cupboards first).
+    [[nodiscard]] MyLevelData CaptureState();
+    // The room's file, if it reads and fits the room's lists; otherwise it is logged and moved aside.
+    [[nodiscard]] std::optional<MyLevelData> ReadState();
+    // Restores the room from a record that fits it.
+    void ApplyState(const MyLevelData& data);
 
 private:
     void RefreshAreas();
