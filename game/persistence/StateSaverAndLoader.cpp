@@ -47,6 +47,14 @@ std::string SavedLayerName(const engine::GameObject& item) {
     if (auto* mesh = item.GetComponentInChildren<engine::SkinnedSpriteMesh>(false)) {
         return mesh->sortingLayerName;
     }
+    // A hidden item (or one in the closed character bar) has no active renderer: its first renderer's
+    // layer, so that it comes back on the layer it has now.
+    if (auto* sprite = item.GetComponentInChildren<engine::SpriteRenderer>(true)) {
+        return sprite->sortingLayerName;
+    }
+    if (auto* mesh = item.GetComponentInChildren<engine::SkinnedSpriteMesh>(true)) {
+        return mesh->sortingLayerName;
+    }
     return "Default";
 }
 } // namespace

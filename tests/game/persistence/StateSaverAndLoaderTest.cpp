@@ -66,6 +66,16 @@ TEST_F(SaverTest, SavingWritesTheRoomAndLocksOpenCupboardsFirst) {
     EXPECT_EQ(data.arrayOfStructure[kCup].parentIndex, -1);
 }
 
+// A hidden item has no active renderer: it is saved with its first renderer's layer, not "Default",
+// so a character waiting in the closed character bar comes back on the bar's layer.
+TEST_F(SaverTest, AHiddenItemKeepsItsSortingLayer) {
+    Begin();
+    ball->ChangeMySortingOrderAccordingToPlace(3, "Character_Layer");
+    ball->gameObject().SetActive(false);
+    saver->SaveTheState();
+    EXPECT_EQ(ReadBack().arrayOfSortingLayerName[1], "Character_Layer");
+}
+
 TEST_F(SaverTest, AParentOutsideTheListIsWrittenAsMinusOneAndEmptyListsAsEmptyArrays) {
     engine::GameObject& holder = MakeObject("Untracked Holder", {0.0f, 2.0f});
     engine::GameObject& inside = MakeObject("Tracked Child", {0.0f, 2.0f}, &holder);
