@@ -9,6 +9,7 @@
 #include "game/shell/LoadingScene.h"
 #include "game/shell/MainMenuScript.h"
 #include "game/shell/ScreenFader.h"
+#include "game/shell/SplashController.h"
 #include "support/WorldFixture.h"
 
 #include <string>
@@ -200,6 +201,33 @@ TEST_F(MenuTest, RateUsAndWebsiteOpenTheirLinks) {
     EXPECT_EQ(device.openedLinks()[0], device.StoreDetailsLink("com.playtown.kids"));
     EXPECT_NE(device.openedLinks()[0].find("id=com.playtown.kids"), std::string::npos);
     EXPECT_EQ(device.openedLinks()[1], "https://playtown.example/privacy");
+}
+
+std::shared_ptr<const engine::AnimationClip> Clip(const std::string& name) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = 1.0f;
+    return clip;
+}
+
+TEST_F(MenuTest, CurtainOpensOnItsFirstFrameAndClosesWhenAsked) {
+    engine::GameObject& curtain = Make("Curtain");
+    auto& animator = curtain.AddComponent<engine::Animator>();
+    const auto idle = Clip("CurtainIdle");
+    const auto opening = Clip("SplashOpen");
+    const auto closing = Clip("SplashClose");
+    animator.clips = {idle, opening, closing};
+    auto& splash = curtain.AddComponent<SplashController>();
+    splash.openingAnimation = opening;
+    splash.closingAnimation = closing;
+    EXPECT_EQ(SplashController::instance.get(), &splash);
+
+    Step();
+    EXPECT_EQ(animator.currentState(), "SplashOpen");
+    splash.CloseSplash();
+    EXPECT_EQ(animator.currentState(), "SplashClose");
+    splash.OpenSplash();
+    EXPECT_EQ(animator.currentState(), "SplashOpen");
 }
 
 } // namespace
