@@ -1,6 +1,7 @@
 #include "game/shell/GameManager.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/platform/Log.h"
 
 namespace game {
 
@@ -20,7 +21,9 @@ bool GameManager::pourDrink = false;
 bool GameManager::isFull = false;
 
 void GameManager::ShowAdsOnScene() {
-    // The advertisement wrapper arrives with the advertising module; until then there is nothing to show.
+    // The advertisement wrapper arrives with the advertising module; until then the request is only
+    // written to the log, so a run shows when an interstitial would have been asked for.
+    engine::Log::Info("GameManager::ShowAdsOnScene(): interstitial requested (no advertising module yet)");
 }
 
 void GameManager::ResetForNewLaunch() {

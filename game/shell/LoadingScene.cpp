@@ -40,8 +40,10 @@ void LoadingScene::Start() {
 }
 
 void LoadingScene::Update() {
-    float fill = LoadingBar ? LoadingBar->fillAmount : 1.0f;
-    if (fill < 1.0f) {
+    // The text shows the bar as this frame found it: 0 % on the first frame, 100 % once it is full.
+    const float f = LoadingBar ? LoadingBar->fillAmount : 1.0f;
+    float fill = f;
+    if (f < 1.0f) {
         fill = std::min(1.0f, fill + LoadingTime * world().time().deltaTime());
         if (LoadingBar) {
             LoadingBar->fillAmount = fill;
@@ -62,7 +64,9 @@ void LoadingScene::Update() {
         goToNextScene();
     }
     if (percentageText) {
-        percentageText->text = "Loading: " + std::to_string(static_cast<int>(std::lround(fill * 100.0f))) + "%";
+        percentageText->text =
+            "Loading: " + std::to_string(static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 100.0f))) +
+            "%";
     }
 }
 
@@ -74,7 +78,8 @@ void LoadingScene::goToNextScene() {
     }
     if (!world().scenes().Exists(*name)) {
         // A room that is not built yet must not strand the player: back to the town map.
-        engine::Log::Error("LoadingScene::goToNextScene(): scene \"" + *name + "\" is not there; back to the town map");
+        engine::Log::Error("LoadingScene::goToNextScene(): scene \"" + *name +
+                           "\" is not there; back to the town map");
         const auto town = world().scenes().NameOf(1);
         if (town && world().scenes().Exists(*town)) {
             world().scenes().LoadSceneAsync(*town);
