@@ -33,6 +33,9 @@ void SelectionScript::Start() {
     stop = true;
     rotateWheel = false;
     cameraX = 0.0f;
+    // The flag is static: a map left during its own pan (the back key) would otherwise come back
+    // frozen. Every branch below sets it again where the map moves the camera itself.
+    CameraController::stop = false;
     myCamera = world().mainCamera();
     bgTransform = bg;
     UpdateObjects();

@@ -277,7 +277,9 @@ class TownMapStoredCameraTest : public TownMapTest, public ::testing::WithParamI
 TEST_P(TownMapStoredCameraTest, StartsWhereTheLastOpeningLeftTheCameraExceptWhileOnlyTheFirstIsOpen) {
     const StoredCamera c = GetParam();
     Progress(0, 0, c.current, 5.0f);
+    CameraController::stop = true; // left over from a map that was left during its first-visit pan
     Begin();
+    EXPECT_FALSE(CameraController::stop);
     EXPECT_FLOAT_EQ(cameraX(), c.expectedX) << "CurrentLevel " << c.current;
     EXPECT_FALSE(town->stop);
     EXPECT_TRUE(buttonsShown());
