@@ -3,6 +3,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/driver/ComponentState.h"
 #include "engine/platform/Log.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ScreenFader.h"
@@ -90,6 +91,9 @@ void LoadingScene::goToNextScene() {
 }
 
 namespace {
+// The static target shows in the driver's dump, so scenarios can check where the loading screen goes.
+const bool dumped = engine::RegisterComponentState<LoadingScene>(
+    [](const LoadingScene&, nlohmann::json& state) { state["SceneNumber"] = LoadingScene::SceneNumber; });
 const bool registered = engine::RegisterType<LoadingScene, engine::Behaviour>("LoadingScene", [](auto& t) {
     t.field("LoadingBar", &LoadingScene::LoadingBar);
     t.field("percentageText", &LoadingScene::percentageText);
