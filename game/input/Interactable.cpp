@@ -42,11 +42,7 @@ void Interactable::Start() {
     }
 
     if (isLoopType) {
-        auto& source = gameObject().AddComponent<engine::AudioSource>();
-        source.playOnAwake = false;
-        source.loop = true;
-        source.volume = ClipVolume;
-        myAudioSource = &source;
+        myAudioSource = &AddLoopSource(gameObject(), ClipVolume);
     }
 }
 

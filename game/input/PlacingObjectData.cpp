@@ -32,11 +32,7 @@ void PlacingObjectData::Start() {
         myCollider2D->isTrigger = true;
     }
     if (isLoopType) {
-        auto& source = gameObject().AddComponent<engine::AudioSource>();
-        source.playOnAwake = false;
-        source.loop = true;
-        source.volume = ClipVolume;
-        myAudioSource = &source;
+        myAudioSource = &AddLoopSource(gameObject(), ClipVolume);
     }
 }
 

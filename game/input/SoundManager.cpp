@@ -32,6 +32,14 @@ void SoundManager::StopLoop() {
     loopSource->clip.reset();
 }
 
+engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume) {
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    source.loop = true;
+    source.volume = volume;
+    return source;
+}
+
 namespace {
 const bool registered = engine::RegisterType<SoundManager, engine::Behaviour>("SoundManager", [](auto& t) {
     t.field("effectSource", &SoundManager::effectSource);

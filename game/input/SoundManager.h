@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 #include <memory>
@@ -31,5 +32,9 @@ public:
     void PlayLoop(const ClipPtr& clip);
     void StopLoop();
 };
+
+// Adds a sound source to `object` that does not play on its own and loops, at `volume`: the own
+// source of items, areas and switches that play a loop.
+engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume);
 
 } // namespace game

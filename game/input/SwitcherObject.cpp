@@ -20,11 +20,7 @@ void SwitcherObject::Start() {
         box->isTrigger = true;
     }
     if (!audioSourceObject) {
-        auto& source = gameObject().AddComponent<engine::AudioSource>();
-        source.playOnAwake = false;
-        source.loop = true;
-        source.volume = 1.0f;
-        audioSourceObject = &source;
+        audioSourceObject = &AddLoopSource(gameObject(), 1.0f);
     }
 }
 
