@@ -215,8 +215,8 @@ void SceneBuilder::BuildSceneDocument(const Json& document, const std::string& l
         Error(scope, nullptr, "\"objects\" must be a list of objects");
         return;
     }
-    for (const auto& spec : *objects) {
-        BuildObject(spec, nullptr, scope);
+    for (const auto& desc : *objects) {
+        BuildObject(desc, nullptr, scope);
     }
 }
 
@@ -260,16 +260,16 @@ GameObject* SceneBuilder::BuildPrefabRoot(const std::string& name, GameObject* p
     return root;
 }
 
-GameObject* SceneBuilder::BuildObject(const Json& spec, GameObject* parent, Scope& scope) {
-    if (!spec.is_object()) {
-        Error(scope, parent, "an object entry must be a JSON object, not " + detail::Show(spec));
+GameObject* SceneBuilder::BuildObject(const Json& desc, GameObject* parent, Scope& scope) {
+    if (!desc.is_object()) {
+        Error(scope, parent, "an object entry must be a JSON object, not " + detail::Show(desc));
         return nullptr;
     }
-    if (spec.contains("prefab")) {
-        return BuildInstance(spec, parent, scope);
+    if (desc.contains("prefab")) {
+        return BuildInstance(desc, parent, scope);
     }
-    const auto name = spec.find("name");
-    if (name == spec.end() || !name->is_string() || name->get<std::string>().empty()) {
+    const auto name = desc.find("name");
+    if (name == desc.end() || !name->is_string() || name->get<std::string>().empty()) {
         Error(scope, parent, "an object needs a \"name\" (a non-empty string)");
         return nullptr;
     }
@@ -282,17 +282,17 @@ GameObject* SceneBuilder::BuildObject(const Json& spec, GameObject* parent, Scop
     if (!parent) {
         roots_.push_back(&object);
     }
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : desc.items()) {
         if (!detail::KnownKey(key, {"name", "tag", "layer", "active", "id", "position", "rotation", "scale",
                                     "components", "children"})) {
             Error(scope, &object, "unknown key \"" + key + "\"");
         }
     }
-    ApplyObjectKeys(object, spec, scope, false);
-    if (const auto components = spec.find("components"); components != spec.end()) {
+    ApplyObjectKeys(object, desc, scope, false);
+    if (const auto components = desc.find("components"); components != desc.end()) {
         BuildComponents(object, *components, scope);
     }
-    if (const auto children = spec.find("children"); children != spec.end()) {
+    if (const auto children = desc.find("children"); children != desc.end()) {
         if (!children->is_array()) {
             Error(scope, &object, "\"children\" must be a list of objects");
         } else {
@@ -304,14 +304,14 @@ GameObject* SceneBuilder::BuildObject(const Json& spec, GameObject* parent, Scop
     return &object;
 }
 
-GameObject* SceneBuilder::BuildInstance(const Json& spec, GameObject* parent, Scope& outer) {
-    for (const auto& [key, value] : spec.items()) {
+GameObject* SceneBuilder::BuildInstance(const Json& desc, GameObject* parent, Scope& outer) {
+    for (const auto& [key, value] : desc.items()) {
         if (!detail::KnownKey(key, {"prefab", "name", "tag", "layer", "active", "id", "position", "rotation",
                                     "scale", "overrides", "components", "children"})) {
             Error(outer, parent, "prefab instance: unknown key \"" + key + "\"");
         }
     }
-    const Json& prefab = spec["prefab"];
+    const Json& prefab = desc["prefab"];
     if (!prefab.is_string() || prefab.get<std::string>().empty()) {
         Error(outer, parent, "\"prefab\" must be a prefab name such as \"Characters/Woman\"");
         return nullptr;
@@ -324,8 +324,8 @@ GameObject* SceneBuilder::BuildInstance(const Json& spec, GameObject* parent, Sc
     if (!parent && std::find(roots_.begin(), roots_.end(), root) == roots_.end()) {
         roots_.push_back(root);
     }
-    ApplyObjectKeys(*root, spec, outer, true);
-    if (const auto overrides = spec.find("overrides"); overrides != spec.end()) {
+    ApplyObjectKeys(*root, desc, outer, true);
+    if (const auto overrides = desc.find("overrides"); overrides != desc.end()) {
         if (!overrides->is_object()) {
             Error(outer, root, "\"overrides\" must map paths inside the prefab to changes");
         } else {
@@ -334,10 +334,10 @@ GameObject* SceneBuilder::BuildInstance(const Json& spec, GameObject* parent, Sc
             }
         }
     }
-    if (const auto components = spec.find("components"); components != spec.end()) {
+    if (const auto components = desc.find("components"); components != desc.end()) {
         BuildComponents(*root, *components, outer);
     }
-    if (const auto children = spec.find("children"); children != spec.end()) {
+    if (const auto children = desc.find("children"); children != desc.end()) {
         if (!children->is_array()) {
             Error(outer, root, "\"children\" must be a list of objects");
         } else {
@@ -349,9 +349,9 @@ GameObject* SceneBuilder::BuildInstance(const Json& spec, GameObject* parent, Sc
     return root;
 }
 
-void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& spec, Scope& scope, bool instance) {
+void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& desc, Scope& scope, bool instance) {
     if (instance) {
-        if (const auto name = spec.find("name"); name != spec.end()) {
+        if (const auto name = desc.find("name"); name != desc.end()) {
             if (!name->is_string() || name->get<std::string>().empty() ||
                 name->get<std::string>().find_first_of("/#") != std::string::npos) {
                 Error(scope, &object, "\"name\" must be a non-empty string without '/' or '#'");
@@ -360,14 +360,14 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& spec, Scope& 
             }
         }
     }
-    if (const auto tag = spec.find("tag"); tag != spec.end()) {
+    if (const auto tag = desc.find("tag"); tag != desc.end()) {
         if (tag->is_string()) {
             object.setTag(tag->get<std::string>());
         } else {
             Error(scope, &object, "\"tag\" must be a string, not " + detail::Show(*tag));
         }
     }
-    if (const auto layer = spec.find("layer"); layer != spec.end()) {
+    if (const auto layer = desc.find("layer"); layer != desc.end()) {
         int index = -1;
         if (layer->is_string()) {
             index = Layers::NameToLayer(layer->get<std::string>());
@@ -380,14 +380,14 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& spec, Scope& 
             object.setLayer(index);
         }
     }
-    if (const auto active = spec.find("active"); active != spec.end()) {
+    if (const auto active = desc.find("active"); active != desc.end()) {
         if (active->is_boolean()) {
             object.SetActive(active->get<bool>());
         } else {
             Error(scope, &object, "\"active\" must be true or false");
         }
     }
-    if (const auto id = spec.find("id"); id != spec.end()) {
+    if (const auto id = desc.find("id"); id != desc.end()) {
         if (!id->is_string() || id->get<std::string>().empty() ||
             id->get<std::string>().find_first_of("/#") != std::string::npos) {
             Error(scope, &object, "\"id\" must be a non-empty string without '/' or '#'");
@@ -402,13 +402,13 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& spec, Scope& 
     glm::quat rotation = t.localRotation();
     glm::vec3 scale = t.localScale();
     bool changed = false;
-    if (const auto p = spec.find("position"); p != spec.end()) {
+    if (const auto p = desc.find("position"); p != desc.end()) {
         changed = true;
         if (!detail::ReadVec3(*p, position)) {
             Error(scope, &object, "\"position\" must be [x, y] or [x, y, z], not " + detail::Show(*p));
         }
     }
-    if (const auto r = spec.find("rotation"); r != spec.end()) {
+    if (const auto r = desc.find("rotation"); r != desc.end()) {
         changed = true;
         glm::vec3 euler{0.0f};
         if (r->is_number()) {
@@ -420,7 +420,7 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& spec, Scope& 
                   "\"rotation\" must be degrees about z or [x, y, z], not " + detail::Show(*r));
         }
     }
-    if (const auto s = spec.find("scale"); s != spec.end()) {
+    if (const auto s = desc.find("scale"); s != desc.end()) {
         changed = true;
         if (!detail::ReadVec3(*s, scale)) {
             Error(scope, &object, "\"scale\" must be [x, y] or [x, y, z], not " + detail::Show(*s));
@@ -436,21 +436,21 @@ void SceneBuilder::BuildComponents(GameObject& object, const Json& list, Scope& 
         Error(scope, &object, "\"components\" must be a list");
         return;
     }
-    for (const auto& spec : list) {
-        if (!spec.is_object()) {
+    for (const auto& desc : list) {
+        if (!desc.is_object()) {
             Error(scope, &object,
-                  "a component entry must be an object with \"type\", not " + detail::Show(spec));
+                  "a component entry must be an object with \"type\", not " + detail::Show(desc));
             continue;
         }
-        for (const auto& [key, value] : spec.items()) {
+        for (const auto& [key, value] : desc.items()) {
             if (!detail::KnownKey(key, {"type", "enabled", "fields"})) {
                 Error(scope, &object,
-                      "component " + detail::Show(spec.value("type", Json("?"))) + ": unknown key \"" + key +
+                      "component " + detail::Show(desc.value("type", Json("?"))) + ": unknown key \"" + key +
                           "\"");
             }
         }
-        const auto typeName = spec.find("type");
-        if (typeName == spec.end() || !typeName->is_string()) {
+        const auto typeName = desc.find("type");
+        if (typeName == desc.end() || !typeName->is_string()) {
             Error(scope, &object, "a component needs a \"type\"");
             continue;
         }
@@ -464,14 +464,14 @@ void SceneBuilder::BuildComponents(GameObject& object, const Json& list, Scope& 
             continue;
         }
         Component* component = object.AddComponent(*type);
-        if (const auto enabled = spec.find("enabled"); enabled != spec.end()) {
+        if (const auto enabled = desc.find("enabled"); enabled != desc.end()) {
             if (enabled->is_boolean()) {
                 component->setEnabled(enabled->get<bool>());
             } else {
                 Error(scope, &object, type->name + ": \"enabled\" must be true or false");
             }
         }
-        if (const auto fields = spec.find("fields"); fields != spec.end()) {
+        if (const auto fields = desc.find("fields"); fields != desc.end()) {
             if (!fields->is_object()) {
                 Error(scope, &object, type->name + ": \"fields\" must map field names to values");
             } else {
@@ -512,25 +512,25 @@ void SceneBuilder::SetField(Component& component, const FieldInfo& field, const 
     }
 }
 
-void SceneBuilder::ApplyOverride(GameObject& root, const std::string& path, const Json& spec, Scope& scope) {
+void SceneBuilder::ApplyOverride(GameObject& root, const std::string& path, const Json& desc, Scope& scope) {
     GameObject* target = detail::WalkPath(&root, path);
     if (!target) {
         Error(scope, &root, "override \"" + path + "\": no such object in the prefab");
         return;
     }
-    if (!spec.is_object()) {
-        Error(scope, target, "an override must be an object, not " + detail::Show(spec));
+    if (!desc.is_object()) {
+        Error(scope, target, "an override must be an object, not " + detail::Show(desc));
         return;
     }
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : desc.items()) {
         if (!detail::KnownKey(
                 key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"})) {
             Error(scope, target, "override: unknown key \"" + key + "\"");
         }
     }
-    ApplyObjectKeys(*target, spec, scope, true);
-    const auto components = spec.find("components");
-    if (components == spec.end()) {
+    ApplyObjectKeys(*target, desc, scope, true);
+    const auto components = desc.find("components");
+    if (components == desc.end()) {
         return;
     }
     if (!components->is_object()) {

@@ -61,13 +61,13 @@ private:
 
     void BuildSceneDocument(const nlohmann::json& document, const std::string& label,
                             const std::string& expectedName);
-    GameObject* BuildObject(const nlohmann::json& spec, GameObject* parent, Scope& scope);
-    GameObject* BuildInstance(const nlohmann::json& spec, GameObject* parent, Scope& outer);
+    GameObject* BuildObject(const nlohmann::json& desc, GameObject* parent, Scope& scope);
+    GameObject* BuildInstance(const nlohmann::json& desc, GameObject* parent, Scope& outer);
     GameObject* BuildPrefabRoot(const std::string& name, GameObject* parent, const std::string& where);
-    void ApplyObjectKeys(GameObject& object, const nlohmann::json& spec, Scope& scope, bool instance);
+    void ApplyObjectKeys(GameObject& object, const nlohmann::json& desc, Scope& scope, bool instance);
     void BuildComponents(GameObject& object, const nlohmann::json& list, Scope& scope);
     void ApplyFields(Component& component, const nlohmann::json& fields, const Scope& scope);
-    void ApplyOverride(GameObject& root, const std::string& path, const nlohmann::json& spec, Scope& scope);
+    void ApplyOverride(GameObject& root, const std::string& path, const nlohmann::json& desc, Scope& scope);
     void SetField(Component& component, const FieldInfo& field, const nlohmann::json& value,
                   const Scope& scope);
     void Resolve(const PendingReference& pending);

@@ -83,9 +83,9 @@ protected:
     ~AudioTest() override { fs::remove_all(dir); }
 
     std::shared_ptr<const AudioClip> WavClip(const std::string& name, double seconds) {
-        WavSpec spec;
-        spec.frames = static_cast<std::uint32_t>(seconds * spec.rate);
-        std::ofstream(dir / "sounds" / name, std::ios::binary) << Wav(spec);
+        WavSpec format;
+        format.frames = static_cast<std::uint32_t>(seconds * format.rate);
+        std::ofstream(dir / "sounds" / name, std::ios::binary) << Wav(format);
         return world.service<Assets>().Load<AudioClip>("sounds/" + name);
     }
 
@@ -98,7 +98,7 @@ protected:
 TEST_F(AudioTest, WavDurationIsReadFromTheHeader) {
     struct Case {
         const char* what;
-        WavSpec spec;
+        WavSpec format;
         double seconds;
     };
     const Case cases[] = {
@@ -110,13 +110,13 @@ TEST_F(AudioTest, WavDurationIsReadFromTheHeader) {
     };
     for (const Case& c : cases) {
         const fs::path file = dir / "case.wav";
-        std::ofstream(file, std::ios::binary) << Wav(c.spec);
+        std::ofstream(file, std::ios::binary) << Wav(c.format);
         std::string error;
         auto info = AudioClip::ReadInfo(file.string(), error);
         ASSERT_TRUE(info) << c.what << ": " << error;
         EXPECT_NEAR(info->duration, c.seconds, 1e-9) << c.what;
-        EXPECT_EQ(info->sampleRate, static_cast<int>(c.spec.rate)) << c.what;
-        EXPECT_EQ(info->channels, static_cast<int>(c.spec.channels)) << c.what;
+        EXPECT_EQ(info->sampleRate, static_cast<int>(c.format.rate)) << c.what;
+        EXPECT_EQ(info->channels, static_cast<int>(c.format.channels)) << c.what;
     }
 }
 
