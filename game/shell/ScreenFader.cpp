@@ -10,12 +10,16 @@ namespace game {
 
 engine::Handle<ScreenFader> ScreenFader::instance;
 
-void ScreenFader::Awake() { instance = this; }
+void ScreenFader::Awake() {
+    instance = this;
+}
 
 void ScreenFader::LateUpdate() {
-    a = std::clamp(a + FadingSpeed * static_cast<float>(FadingDirection) * world().time().deltaTime(), 0.0f, 1.0f);
+    a = std::clamp(a + FadingSpeed * static_cast<float>(FadingDirection) * world().time().deltaTime(), 0.0f,
+                   1.0f);
     // The texture as drawn, at opacity a; without one, plain black.
-    const engine::Color tint = FadingTexture ? engine::Color{1.0f, 1.0f, 1.0f, a} : engine::Color{0.0f, 0.0f, 0.0f, a};
+    const engine::Color tint =
+        FadingTexture ? engine::Color{1.0f, 1.0f, 1.0f, a} : engine::Color{0.0f, 0.0f, 0.0f, a};
     world().service<engine::Overlay>().DrawFullScreen(tint, Depth, FadingTexture);
 }
 
