@@ -8,6 +8,9 @@
 namespace game {
 
 void CandyGeneratorHandler::OnMouseDown() {
+    if (!enabled()) {
+        return;
+    }
     CameraController::stop = true;
     if (auto* collider = GetComponent<engine::Collider2D>(); collider && collider->enabled()) {
         collider->setEnabled(false);

@@ -25,6 +25,9 @@ void SetCoinsInSlotsDraggable(engine::GameObject* slots, bool allow) {
 }
 
 void LidHandler::OnMouseDown() {
+    if (!enabled()) {
+        return;
+    }
     CameraController::stop = true;
     // Only one lid or cap may be off at a time.
     if (GameManager::lidOff || stop) {

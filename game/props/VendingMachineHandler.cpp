@@ -7,6 +7,9 @@
 namespace game {
 
 void VendingMachineHandler::OnMouseDown() {
+    if (!enabled()) {
+        return;
+    }
     CameraController::stop = true;
     SetDispensersOn(machine, false);
     if (coinArea) {

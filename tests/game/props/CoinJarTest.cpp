@@ -110,6 +110,24 @@ TEST_F(CoinJarTest, TappingTheLidLiftsItAsideAndOpensTheJar) {
     EXPECT_NEAR(opening->transform().position().y, 0.5f, 1e-5f); // the frozen body does not drift
 }
 
+TEST_F(CoinJarTest, AFingerOnTheLidOpensTheJarUnlessTheLidIsSwitchedOff) {
+    Begin();
+    lidHandler->setEnabled(false);
+    Press({0.0f, 0.6f});
+    Release();
+    Run(Chain(3));
+    EXPECT_FALSE(GameManager::lidOff);
+
+    lidHandler->setEnabled(true);
+    Press({0.0f, 0.6f});
+    EXPECT_TRUE(CameraController::stop);
+    Release();
+    Run(Chain(3));
+    EXPECT_FALSE(CameraController::stop);
+    EXPECT_TRUE(GameManager::lidOff);
+    EXPECT_TRUE(opening->activeSelf());
+}
+
 TEST_F(CoinJarTest, TheLidCannotBeTappedOpenWhileAnotherLidOrCapIsOff) {
     Begin();
     GameManager::lidOff = true;
