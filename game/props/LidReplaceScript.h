@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+class PlacingObjectData;
+
+// The place on a bottle where its cap goes back (a placing area; its first child is the point).
+// A cap put here closes the bottle; taking it off the point opens it again.
+class LidReplaceScript : public engine::Behaviour {
+public:
+    bool lidOn = true;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnObjectPlaced(engine::GameObject* point);
+
+private:
+    engine::Handle<PlacingObjectData> area_;
+};
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+class PlacingObjectData;
+
+// The place under the dispenser's tap (a placing area; its first child is the point where a glass
+// stands). A glass put here fills while the lever `waterType` is open.
+class WaterPouringScript : public engine::Behaviour {
+public:
+    engine::Handle<engine::GameObject> waterType;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // Starts or stops filling the glass standing on `point`, as the lever says.
+    void FillGlass(engine::GameObject* point);
+
+private:
+    engine::Handle<PlacingObjectData> area_;
+};
+
+} // namespace game
