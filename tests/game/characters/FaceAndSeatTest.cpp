@@ -102,7 +102,19 @@ TEST_P(BlinkTest, WithEqualDelaysTheEyesCloseEvery3_25SecondsForAQuarterSecond) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BlinkTest, ::testing::Values(Lid::Sprite, Lid::Skinned, Lid::None));
+std::string LidName(const ::testing::TestParamInfo<Lid>& info) {
+    switch (info.param) {
+    case Lid::Sprite:
+        return "Sprite";
+    case Lid::Skinned:
+        return "SkinnedMesh";
+    case Lid::None:
+        break;
+    }
+    return "NoKind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BlinkTest, ::testing::Values(Lid::Sprite, Lid::Skinned, Lid::None), LidName);
 
 // ------------------------------------------------------------------ face
 
@@ -128,7 +140,8 @@ TEST_P(FaceTest, GlassesAndMasksResizeThePointOtherItemsLeaveIt) {
 INSTANTIATE_TEST_SUITE_P(Tags, FaceTest,
                          ::testing::Values(FaceCase{"glasses", {0.4f, 0.4f, 0.0f}},
                                            FaceCase{"mask", {0.5f, 0.5f, 5.0f}},
-                                           FaceCase{"Untagged", {1.0f, 1.0f, 1.0f}}));
+                                           FaceCase{"Untagged", {1.0f, 1.0f, 1.0f}}),
+                         [](const auto& info) { return std::string(info.param.tag); });
 
 // ------------------------------------------------------------------ lips and lipstick
 
@@ -245,7 +258,8 @@ TEST_P(SeatTest, ASeatLocksTheCharacterClosesItselfAndStartsItsTreatment) {
 INSTANTIATE_TEST_SUITE_P(Seats, SeatTest,
                          ::testing::Values(SeatCase{"SofaObject", true, false},
                                            SeatCase{"pedicure (2)", false, true},
-                                           SeatCase{"Chair", false, false}));
+                                           SeatCase{"Chair", false, false}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(SeatWithoutWasherTest, TheSofaSkipsWashingWhenTheShowerHasNoWashingComponent) {
     engine::WorldSettings settings;
