@@ -1,0 +1,176 @@
+#include "game/characters/EatingHandler.h"
+
+#include "engine/core/Prefs.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/input/Interactable.h"
+#include "game/input/ItemMover.h"
+#include "game/input/PlacingObjectData.h"
+#include "game/shell/GameManager.h"
+
+#include <nlohmann/json.hpp>
+#include <typeindex>
+
+namespace game {
+
+namespace {
+constexpr int kPlacedHandler = 1;
+
+class NoReferences final : public engine::ReadContext, public engine::WriteContext {
+public:
+    engine::Object* ResolveReference(const nlohmann::json&, bool, bool (*)(const engine::Object*)) override {
+        return nullptr;
+    }
+    std::shared_ptr<const engine::Asset> LoadAsset(std::type_index, const std::string&) override {
+        return nullptr;
+    }
+    void Error(const std::string& message) override { engine::Log::Warning(message); }
+    nlohmann::json Reference(const engine::Object*) override { return nullptr; }
+};
+
+struct FlagField {
+    engine::Component* component = nullptr;
+    const engine::FieldInfo* field = nullptr;
+};
+
+FlagField FindHasLiquid(const engine::GameObject& glass) {
+    for (const auto& component : glass.components()) {
+        const engine::Component* raw = component.get();
+        const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(std::type_index(typeid(*raw)));
+        if (const engine::FieldInfo* field = type ? type->FindField("hasLiquid") : nullptr) {
+            return {component.get(), field};
+        }
+    }
+    return {};
+}
+
+engine::SpriteRenderer* LiquidOf(engine::GameObject& glass) {
+    return glass.childCount() > 0 ? glass.child(0)->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+} // namespace
+
+std::optional<bool> ReadHasLiquid(const engine::GameObject& glass) {
+    const FlagField flag = FindHasLiquid(glass);
+    if (!flag.field) {
+        return std::nullopt;
+    }
+    NoReferences context;
+    const nlohmann::json value = flag.field->get(*flag.component, context);
+    if (!value.is_boolean()) {
+        return std::nullopt;
+    }
+    return value.get<bool>();
+}
+
+bool WriteHasLiquid(engine::GameObject& glass, bool value) {
+    const FlagField flag = FindHasLiquid(glass);
+    if (!flag.field) {
+        return false;
+    }
+    NoReferences context;
+    return flag.field->set(*flag.component, value, context);
+}
+
+void EatingHandler::OnEnable() {
+    area_ = GetComponent<PlacingObjectData>();
+    if (!area_) {
+        return;
+    }
+    engine::Handle<EatingHandler> self(this);
+    area_->OnObjectPlaced.Add(this, kPlacedHandler, [self](engine::GameObject* point) {
+        if (self) {
+            self->OnObjectPlaced(point);
+        }
+    });
+}
+
+void EatingHandler::OnDisable() {
+    if (area_) {
+        area_->OnObjectPlaced.Remove(this, kPlacedHandler);
+    }
+    area_.reset();
+}
+
+void EatingHandler::OnObjectPlaced(engine::GameObject*) {
+    if (SoundManager::instance) {
+        SoundManager::instance->PlayEffect(eatingSound);
+    }
+}
+
+void EatingHandler::OnTriggerEnter2D(engine::Collider2D& other) {
+    engine::GameObject& entering = other.gameObject();
+    if (entering.name() != "glass") {
+        return;
+    }
+    const std::string& scene = world().scenes().activeSceneName();
+    if (scene == "8. Wedding Scene") {
+        DrinkAtWedding(entering);
+    } else if (scene == "3. Saloon Scene") {
+        DrinkAtSalon(entering);
+    }
+}
+
+void EatingHandler::DrinkAtWedding(engine::GameObject&) {
+    if (!ItemMover::selectedItem) {
+        return;
+    }
+    engine::GameObject* dragged = ItemMover::selectedItem.get();
+    // Taking the item from the mover ends the drag where the glass is now.
+    ItemMover::selectedItem.reset();
+    GameManager::isFull = false;
+    if (auto* liquid = LiquidOf(*dragged)) {
+        liquid->size = {0.18f, 0.0f};
+    }
+}
+
+void EatingHandler::DrinkAtSalon(engine::GameObject& glass) {
+    const bool hasLiquid = ReadHasLiquid(glass).value_or(false);
+    engine::Log::Info(std::string("hasLiquid: ") + (hasLiquid ? "true" : "false"));
+    if (!hasLiquid || !ItemMover::selectedItem) {
+        return;
+    }
+    if (SoundManager::instance) {
+        SoundManager::instance->PlayEffect(drinkingSound);
+    }
+    engine::GameObject* dragged = ItemMover::selectedItem.get();
+    ItemMover::selectedItem.reset();
+    WriteHasLiquid(*dragged, false);
+
+    engine::SpriteRenderer* enteringLiquid = LiquidOf(glass);
+    const float width = enteringLiquid ? enteringLiquid->size.x : 0.0f;
+    engine::Handle<engine::GameObject> draggedHandle(dragged);
+    auto& tweens = world().service<engine::Tweens>();
+    tweens.Move(*dragged, transform().position(), GameManager::gameSpeed);
+    tweens.Scale(*dragged, 0.0f, GameManager::gameSpeed).OnComplete([draggedHandle, width] {
+        engine::GameObject* drunk = draggedHandle.get();
+        if (!drunk) {
+            return;
+        }
+        if (auto* item = drunk->GetComponent<Interactable>()) {
+            item->ResetMe();
+        }
+        engine::SpriteRenderer* liquid = LiquidOf(*drunk);
+        if (liquid) {
+            liquid->size = {width, 0.0f};
+        }
+        // The glass reads these at the next visit: not full, and empty.
+        auto& prefs = drunk->world().service<engine::Prefs>();
+        prefs.SetInt(drunk->name(), 0);
+        if (drunk->childCount() > 0) {
+            prefs.SetInt(drunk->child(0)->name(), 0);
+        }
+    });
+}
+
+namespace {
+const bool registered = engine::RegisterType<EatingHandler, engine::Behaviour>("EatingHandler", [](auto& t) {
+    t.field("eatingSound", &EatingHandler::eatingSound);
+    t.field("drinkingSound", &EatingHandler::drinkingSound);
+});
+} // namespace
+
+} // namespace game

@@ -1,0 +1,95 @@
+#include "game/characters/SittingScript.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Log.h"
+#include "game/input/Interactable.h"
+#include "game/input/PlacingObjectData.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+constexpr int kPlacedHandler = 1;
+
+class NoReferences final : public engine::ReadContext {
+public:
+    engine::Object* ResolveReference(const nlohmann::json&, bool, bool (*)(const engine::Object*)) override {
+        return nullptr;
+    }
+    std::shared_ptr<const engine::Asset> LoadAsset(std::type_index, const std::string&) override {
+        return nullptr;
+    }
+    void Error(const std::string& message) override { engine::Log::Warning(message); }
+};
+} // namespace
+
+void SittingScript::OnEnable() {
+    area_ = GetComponent<PlacingObjectData>();
+    if (!area_) {
+        return;
+    }
+    engine::Handle<SittingScript> self(this);
+    area_->OnObjectPlaced.Add(this, kPlacedHandler, [self](engine::GameObject* point) {
+        if (self) {
+            self->OnObjectPlaced(point);
+        }
+    });
+}
+
+void SittingScript::OnDisable() {
+    if (area_) {
+        area_->OnObjectPlaced.Remove(this, kPlacedHandler);
+    }
+    area_.reset();
+}
+
+void SittingScript::StartWashing() {
+    if (!shower) {
+        return;
+    }
+    for (const auto& component : shower->components()) {
+        const engine::Component* raw = component.get();
+        const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(std::type_index(typeid(*raw)));
+        const engine::FieldInfo* field = type ? type->FindField("operationStart") : nullptr;
+        if (!field) {
+            continue;
+        }
+        NoReferences context;
+        if (!field->set(*component, true, context)) {
+            engine::Log::Warning("SittingScript::StartWashing(): operationStart could not be set");
+        }
+        return;
+    }
+}
+
+void SittingScript::OnObjectPlaced(engine::GameObject* point) {
+    if (point && point->childCount() > 0) {
+        if (auto* character = point->child(0)->GetComponent<Interactable>()) {
+            character->isAllowToDrag = false;
+        }
+    }
+    engine::GameObject* seat = gameObject().parent();
+    if (seat && seat->name() == "SofaObject") {
+        StartWashing();
+    } else if (seat && seat->name() == "pedicure (2)") {
+        if (pedicure) {
+            if (auto* collider = pedicure->GetComponent<engine::Collider2D>()) {
+                collider->setEnabled(true);
+            }
+        }
+    }
+    if (auto* collider = GetComponent<engine::Collider2D>()) {
+        collider->setEnabled(false);
+    }
+}
+
+namespace {
+const bool registered = engine::RegisterType<SittingScript, engine::Behaviour>("SittingScript", [](auto& t) {
+    t.field("shower", &SittingScript::shower);
+    t.field("pedicure", &SittingScript::pedicure);
+});
+} // namespace
+
+} // namespace game
