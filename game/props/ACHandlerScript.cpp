@@ -12,8 +12,12 @@
 namespace game {
 
 void ACHandlerScript::Start() {
-    touchCount = world().service<engine::Prefs>().GetInt(kKey) == 1;
-    ShowIndicator(touchCount ? 0 : 1);
+    // Only 0 and 1 are ever stored; anything else leaves the scene's state.
+    const int stored = world().service<engine::Prefs>().GetInt(kKey);
+    if (stored == 1 || stored == 0) {
+        touchCount = stored == 1;
+        ShowIndicator(touchCount ? 0 : 1);
+    }
 }
 
 void ACHandlerScript::OnMouseDown() {
