@@ -1,0 +1,80 @@
+#include "game/props/PlayMusicOnUnitScript.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Reflection.h"
+#include "engine/platform/Log.h"
+#include "game/props/DiskPlacementScript.h"
+#include "game/props/MusicScript.h"
+
+#include <string>
+
+namespace game {
+
+void PlayMusicOnUnitScript::OnEnable() {
+    if (auto* placing = GetComponent<PlacingObjectData>()) {
+        subscribed_ = placing;
+        placing->OnObjectPlaced.Add(this, 0, [this](engine::GameObject* point) { OnPlaced(point); });
+    }
+}
+
+void PlayMusicOnUnitScript::OnDisable() {
+    if (PlacingObjectData* placing = subscribed_.get()) {
+        placing->OnObjectPlaced.Remove(this, 0);
+    }
+    subscribed_ = nullptr;
+}
+
+void PlayMusicOnUnitScript::SetMusicOn(bool on) {
+    engine::GameObject* parent = gameObject().parent();
+    MusicScript* unit = parent ? parent->GetComponent<MusicScript>() : nullptr;
+    if (!unit) {
+        engine::Log::Warning("PlayMusicOnUnitScript::SetMusicOn(): no MusicScript on the parent");
+        return;
+    }
+    if (area < 0 || area >= static_cast<int>(unit->musicOn.size())) {
+        engine::Log::Warning("PlayMusicOnUnitScript::SetMusicOn(): area " + std::to_string(area) +
+                             " is not in the unit's list");
+        return;
+    }
+    unit->musicOn[static_cast<std::size_t>(area)] = on;
+    unit->CheckMusic();
+}
+
+void PlayMusicOnUnitScript::OnPlaced(engine::GameObject* point) {
+    point_ = point;
+    auto* own = GetComponent<engine::AudioSource>();
+    if (engine::GameObject* disk = DiskPlacementScript::DiskOn(point)) {
+        const auto match = DiskPlacementScript::MatchDisk(diskSprite, *disk);
+        if (match && own && *match < musicClip.size()) {
+            own->clip = musicClip[*match];
+        }
+    }
+    if (own) {
+        own->Play();
+    }
+    SetMusicOn(true);
+    isObjectPlaced = true;
+}
+
+void PlayMusicOnUnitScript::Update() {
+    if (!isObjectPlaced || DiskPlacementScript::DiskOn(point_.get())) {
+        return;
+    }
+    SetMusicOn(false);
+    if (auto* own = GetComponent<engine::AudioSource>()) {
+        own->Stop();
+    }
+    isObjectPlaced = false;
+}
+
+namespace {
+const bool registered =
+    engine::RegisterType<PlayMusicOnUnitScript, engine::Behaviour>("PlayMusicOnUnitScript", [](auto& t) {
+        t.field("diskSprite", &PlayMusicOnUnitScript::diskSprite);
+        t.field("musicClip", &PlayMusicOnUnitScript::musicClip);
+        t.field("area", &PlayMusicOnUnitScript::area);
+        t.field("isObjectPlaced", &PlayMusicOnUnitScript::isObjectPlaced);
+    });
+} // namespace
+
+} // namespace game
