@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/input/PlacedEventSubscription.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ public:
 
 private:
     void SetLidOff(bool off);
-    engine::Handle<PlacingObjectData> area_;
+    PlacedEventSubscription placed_;
 };
 
 } // namespace game

@@ -18,7 +18,6 @@
 namespace game {
 
 namespace {
-constexpr int kPlacedHandler = 1;
 
 class NoReferences final : public engine::ReadContext, public engine::WriteContext {
 public:
@@ -76,23 +75,11 @@ bool WriteHasLiquid(engine::GameObject& glass, bool value) {
 }
 
 void EatingHandler::OnEnable() {
-    area_ = GetComponent<PlacingObjectData>();
-    if (!area_) {
-        return;
-    }
-    engine::Handle<EatingHandler> self(this);
-    area_->OnObjectPlaced.Add(this, kPlacedHandler, [self](engine::GameObject* point) {
-        if (self) {
-            self->OnObjectPlaced(point);
-        }
-    });
+    placed_.Subscribe(*this, [this](engine::GameObject* point) { OnObjectPlaced(point); });
 }
 
 void EatingHandler::OnDisable() {
-    if (area_) {
-        area_->OnObjectPlaced.Remove(this, kPlacedHandler);
-    }
-    area_.reset();
+    placed_.Unsubscribe();
 }
 
 void EatingHandler::OnObjectPlaced(engine::GameObject*) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "game/input/PlacedEventSubscription.h"
 #include "game/input/SoundManager.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ public:
 private:
     void DrinkAtWedding(engine::GameObject& glass);
     void DrinkAtSalon(engine::GameObject& glass);
-    engine::Handle<PlacingObjectData> area_;
+    PlacedEventSubscription placed_;
 };
 
 // The glass's `hasLiquid` flag, read by name from whichever of its components has it (the glass's

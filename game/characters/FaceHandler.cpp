@@ -7,28 +7,12 @@
 
 namespace game {
 
-namespace {
-constexpr int kPlacedHandler = 1;
-} // namespace
-
 void FaceHandler::OnEnable() {
-    area_ = GetComponent<PlacingObjectData>();
-    if (!area_) {
-        return;
-    }
-    engine::Handle<FaceHandler> self(this);
-    area_->OnObjectPlaced.Add(this, kPlacedHandler, [self](engine::GameObject* point) {
-        if (self) {
-            self->OnObjectPlaced(point);
-        }
-    });
+    placed_.Subscribe(*this, [this](engine::GameObject* point) { OnObjectPlaced(point); });
 }
 
 void FaceHandler::OnDisable() {
-    if (area_) {
-        area_->OnObjectPlaced.Remove(this, kPlacedHandler);
-    }
-    area_.reset();
+    placed_.Unsubscribe();
 }
 
 void FaceHandler::OnObjectPlaced(engine::GameObject* point) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "game/input/PlacedEventSubscription.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ public:
     void OnObjectPlaced(engine::GameObject* point);
 
 private:
-    engine::Handle<PlacingObjectData> area_;
+    PlacedEventSubscription placed_;
 };
 
 } // namespace game

@@ -11,7 +11,6 @@
 namespace game {
 
 namespace {
-constexpr int kPlacedHandler = 1;
 
 class NoReferences final : public engine::ReadContext {
 public:
@@ -26,23 +25,11 @@ public:
 } // namespace
 
 void SittingScript::OnEnable() {
-    area_ = GetComponent<PlacingObjectData>();
-    if (!area_) {
-        return;
-    }
-    engine::Handle<SittingScript> self(this);
-    area_->OnObjectPlaced.Add(this, kPlacedHandler, [self](engine::GameObject* point) {
-        if (self) {
-            self->OnObjectPlaced(point);
-        }
-    });
+    placed_.Subscribe(*this, [this](engine::GameObject* point) { OnObjectPlaced(point); });
 }
 
 void SittingScript::OnDisable() {
-    if (area_) {
-        area_->OnObjectPlaced.Remove(this, kPlacedHandler);
-    }
-    area_.reset();
+    placed_.Unsubscribe();
 }
 
 void SittingScript::StartWashing() {

@@ -28,17 +28,11 @@ engine::GameObject* DiskPlacementScript::DiskOn(engine::GameObject* point) {
 }
 
 void DiskPlacementScript::OnEnable() {
-    if (auto* area = GetComponent<PlacingObjectData>()) {
-        subscribed_ = area;
-        area->OnObjectPlaced.Add(this, 0, [this](engine::GameObject* point) { OnPlaced(point); });
-    }
+    placed_.Subscribe(*this, [this](engine::GameObject* point) { OnPlaced(point); });
 }
 
 void DiskPlacementScript::OnDisable() {
-    if (PlacingObjectData* area = subscribed_.get()) {
-        area->OnObjectPlaced.Remove(this, 0);
-    }
-    subscribed_ = nullptr;
+    placed_.Unsubscribe();
 }
 
 void DiskPlacementScript::OnPlaced(engine::GameObject* point) {

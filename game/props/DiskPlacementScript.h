@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/input/PlacedEventSubscription.h"
 #include "game/input/PlacingObjectData.h"
 
 #include <optional>
@@ -28,7 +29,7 @@ public:
     void OnPlaced(engine::GameObject* point);
 
 private:
-    engine::Handle<PlacingObjectData> subscribed_;
+    PlacedEventSubscription placed_;
 };
 
 } // namespace game

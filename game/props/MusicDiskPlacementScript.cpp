@@ -14,17 +14,11 @@ engine::AudioSource* MusicDiskPlacementScript::Player() const {
 }
 
 void MusicDiskPlacementScript::OnEnable() {
-    if (auto* area = GetComponent<PlacingObjectData>()) {
-        subscribed_ = area;
-        area->OnObjectPlaced.Add(this, 0, [this](engine::GameObject* point) { OnPlaced(point); });
-    }
+    placed_.Subscribe(*this, [this](engine::GameObject* point) { OnPlaced(point); });
 }
 
 void MusicDiskPlacementScript::OnDisable() {
-    if (PlacingObjectData* area = subscribed_.get()) {
-        area->OnObjectPlaced.Remove(this, 0);
-    }
-    subscribed_ = nullptr;
+    placed_.Unsubscribe();
 }
 
 void MusicDiskPlacementScript::OnPlaced(engine::GameObject* point) {

@@ -11,17 +11,11 @@
 namespace game {
 
 void PlayMusicOnUnitScript::OnEnable() {
-    if (auto* placing = GetComponent<PlacingObjectData>()) {
-        subscribed_ = placing;
-        placing->OnObjectPlaced.Add(this, 0, [this](engine::GameObject* point) { OnPlaced(point); });
-    }
+    placed_.Subscribe(*this, [this](engine::GameObject* point) { OnPlaced(point); });
 }
 
 void PlayMusicOnUnitScript::OnDisable() {
-    if (PlacingObjectData* placing = subscribed_.get()) {
-        placing->OnObjectPlaced.Remove(this, 0);
-    }
-    subscribed_ = nullptr;
+    placed_.Unsubscribe();
 }
 
 void PlayMusicOnUnitScript::SetMusicOn(bool on) {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/input/PlacedEventSubscription.h"
 #include "game/input/PlacingObjectData.h"
 #include "game/input/SoundManager.h"
 
@@ -27,8 +28,7 @@ public:
 
 private:
     void SetMusicOn(bool on);
-
-    engine::Handle<PlacingObjectData> subscribed_;
+    PlacedEventSubscription placed_;
     engine::Handle<engine::GameObject> point_;
 };
 

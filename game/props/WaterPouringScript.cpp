@@ -8,28 +8,12 @@
 
 namespace game {
 
-namespace {
-constexpr int kPlacedHandler = 1;
-} // namespace
-
 void WaterPouringScript::OnEnable() {
-    area_ = GetComponent<PlacingObjectData>();
-    if (!area_) {
-        return;
-    }
-    engine::Handle<WaterPouringScript> self(this);
-    area_->OnObjectPlaced.Add(this, kPlacedHandler, [self](engine::GameObject* point) {
-        if (self) {
-            self->FillGlass(point);
-        }
-    });
+    placed_.Subscribe(*this, [this](engine::GameObject* point) { FillGlass(point); });
 }
 
 void WaterPouringScript::OnDisable() {
-    if (area_) {
-        area_->OnObjectPlaced.Remove(this, kPlacedHandler);
-    }
-    area_.reset();
+    placed_.Unsubscribe();
 }
 
 void WaterPouringScript::FillGlass(engine::GameObject* point) {

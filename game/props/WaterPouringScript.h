@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/input/PlacedEventSubscription.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ public:
     void FillGlass(engine::GameObject* point);
 
 private:
-    engine::Handle<PlacingObjectData> area_;
+    PlacedEventSubscription placed_;
 };
 
 } // namespace game

@@ -16,28 +16,15 @@
 namespace game {
 
 namespace {
-constexpr int kPlacedHandler = 1;
 constexpr int kTownMap = 1;
 } // namespace
 
 void ElevatorPlacingObjectScript::OnEnable() {
-    area_ = GetComponent<PlacingObjectData>();
-    if (!area_) {
-        return;
-    }
-    engine::Handle<ElevatorPlacingObjectScript> self(this);
-    area_->OnObjectPlaced.Add(this, kPlacedHandler, [self](engine::GameObject* point) {
-        if (self) {
-            self->OnObjectPlaced(point);
-        }
-    });
+    placed_.Subscribe(*this, [this](engine::GameObject* point) { OnObjectPlaced(point); });
 }
 
 void ElevatorPlacingObjectScript::OnDisable() {
-    if (area_) {
-        area_->OnObjectPlaced.Remove(this, kPlacedHandler);
-    }
-    area_.reset();
+    placed_.Unsubscribe();
 }
 
 void ElevatorPlacingObjectScript::OnObjectPlaced(engine::GameObject* point) {

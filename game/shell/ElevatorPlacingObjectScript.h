@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
+#include "game/input/PlacedEventSubscription.h"
 #include "game/input/SoundManager.h"
 
 namespace game {
@@ -33,7 +34,7 @@ private:
     engine::Sequence RideAway(engine::Handle<CharacterManager> rider);
     static void ResetSeated(const engine::Handle<PlacingObjectData>& seat);
 
-    engine::Handle<PlacingObjectData> area_;
+    PlacedEventSubscription placed_;
 };
 
 } // namespace game

@@ -1,4 +1,5 @@
 #include "engine/render/SkinnedSpriteMesh.h"
+#include "game/input/PlacedEventSubscription.h"
 #include "tests/game/input/RoomFixture.h"
 
 #include <optional>
@@ -56,6 +57,34 @@ TEST_F(PlacingObjectDataTest, OrderFollowsTheReferenceAtEachDrop) {
     top.sortingOrder = 40;
     Drag({5.0f, 2.0f}, {0.0f, -1.0f});
     EXPECT_EQ(cup.GetLowesetSortingOrder(), 41);
+}
+
+// A listener on the area's object: what every prop that reacts to a placed item is made of.
+class PlacedProbe : public engine::Behaviour {
+public:
+    std::vector<engine::GameObject*> points;
+    void OnEnable() override {
+        placed_.Subscribe(*this, [this](engine::GameObject* p) { points.push_back(p); });
+    }
+    void OnDisable() override { placed_.Unsubscribe(); }
+
+private:
+    PlacedEventSubscription placed_;
+};
+
+TEST_F(PlacingObjectDataTest, ListenersHearPlacedItemsOnlyWhileEnabled) {
+    PlacingObjectData& table = MakeArea("Table", {0.0f, -1.0f}, {3.0f, 1.0f}, 2);
+    auto& first = table.gameObject().AddComponent<PlacedProbe>();
+    auto& second = table.gameObject().AddComponent<PlacedProbe>();
+    Begin();
+    engine::GameObject* point = table.arrayOfPoints[0].get();
+    table.PlayObjectPlacedEvent(point);
+    second.setEnabled(false);
+    table.PlayObjectPlacedEvent(point);
+    second.setEnabled(true);
+    table.PlayObjectPlacedEvent(point);
+    EXPECT_EQ(first.points.size(), 3u);
+    EXPECT_EQ(second.points.size(), 2u); // nothing while disabled, and one subscription after re-enabling
 }
 
 TEST_F(PlacingObjectDataTest, AutoGetTakesTheDirectChildrenInOrder) {
