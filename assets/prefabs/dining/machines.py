@@ -1,0 +1,5 @@
+"""The dining room's machines corner."""
+
+
+def build():
+    return {"objects": [], "camera_children": []}

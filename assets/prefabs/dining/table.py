@@ -1,0 +1,5 @@
+"""The dining room's table corner."""
+
+
+def build():
+    return {"objects": [], "camera_children": []}

@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Writes "7. Dining Room Scene" from its parts in assets/prefabs/dining/. Run from the repository:
+
+    python3 assets/prefabs/make_dining_room.py assets
+
+Each part module has `build()` returning {"objects": [...], "camera_children": [...]}: top-level
+objects of the room and objects that ride under the main camera (the character bar). Besides writing
+the shell of the room (camera, background, floor, the room's scripts, music, the ways out), this
+script does two things by walking the finished tree, prefab copies included:
+
+- Groups: an object may carry "//group": "name" (or a list of names). Any string "@name" in a list
+  written anywhere in the scene is replaced by the paths of every object of that group, so an item
+  can say it goes on "@plates" or "@mouths" without knowing where every plate and mouth is.
+- The room saver's lists, in tree order: every item (a draggable component), every placing area
+  outside the characters, the dispensers, switches and state changers, and for the parent links
+  every item, area, point (child of an area), hold point and the object each item starts under.
+  An object with "//save": false is left out of the saved items (with its subtree).
+"""
+
+import copy
+import importlib
+import json
+import os
+import sys
+
+ROOT = sys.argv[1] if len(sys.argv) > 1 else "assets"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from dining import common  # noqa: E402
+
+SCENE = "7. Dining Room Scene"
+PARTS = ["table", "kitchen", "machines", "entertainment"]
+
+ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects"}
+
+# The room is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
+CAMERA_LIMIT = 18.0 - 9.6
+
+
+def shell():
+    return [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4}},
+                        {"type": "CameraController",
+                         "fields": {"minimum_CameraX": -CAMERA_LIMIT, "maximum_CameraX": CAMERA_LIMIT}}],
+         "children": []},
+        {"name": "Background", "components": [
+            common.sprite("art/dining/background.svg", 0, pivot=[0.5, 0.5], layer="Background")]},
+        {"name": "Floor", "tag": "Ground", "position": [0, common.FLOOR_Y],
+         "//": "Items stand on the object's own height; the picture and the box hang below it.",
+         "components": [common.sprite("art/dining/floor.svg", 1, pivot=[0.5, 1.0], layer="Background"),
+                        common.box([36, 2.2], [0, -1.1])]},
+        {"name": "Room Scripts", "components": [
+            {"type": "MainScript", "fields": {"bgTransform": "/Background"}},
+            {"type": "ItemMover", "fields": {"interactableLayer": ["InteractableObject"]}}]},
+        {"name": "Sound Manager", "components": [
+            {"type": "SoundManager", "fields": {
+                "effectSource": "./Effects", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
+                "arrayOfCheerUps": ["sounds/cheer_yay.ogg", "sounds/cheer_hooray.ogg",
+                                    "sounds/cheer_well_done.ogg"]}}],
+         "children": [{"name": "Effects", "components": [{"type": "AudioSource"}]},
+                      {"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]},
+        {"name": "BGMusic",
+         "//": "Plays only when the room was opened without the menu's music (which is kept across scenes).",
+         "components": [{"type": "AudioSource", "fields": {"clip": "sounds/background_music.ogg", "loop": True,
+                                                           "volume": 0.5}},
+                        {"type": "BackgroundMusicScript"}]},
+        {"name": "Back Key", "components": [{"type": "BackButtonScript",
+                                             "fields": {"goToSceneName": "2. Selection Scene"}}]},
+        {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
+         "children": [
+             {"name": "Next Button", "position": [850, 430],
+              "components": [{"type": "RectTransform", "fields": {"size": [160, 160]}},
+                             {"type": "Image", "fields": {"sprite": "art/common/next_button.svg"}},
+                             {"type": "Button"},
+                             {"type": "GoToNextSceneScript", "fields": {"sceneNumber": 1}}]}]},
+    ]
+
+
+# ---------------------------------------------------------------- walking the tree
+
+
+def load_prefab(name):
+    with open(os.path.join(ROOT, "prefabs", name + ".json")) as f:
+        return json.load(f)
+
+
+def inline(entry):
+    """The entry with prefab copies written out (for reading only: names, components, groups)."""
+    if "prefab" in entry:
+        root = copy.deepcopy(load_prefab(entry["prefab"]))
+        root = inline(root)
+        for key in ("name", "//group", "//save", "active"):
+            if key in entry:
+                root[key] = entry[key]
+        root["components"] = root.get("components", []) + entry.get("components", [])
+        root["children"] = root.get("children", []) + [inline(c) for c in entry.get("children", [])]
+        return root
+    entry = dict(entry)
+    entry["children"] = [inline(c) for c in entry.get("children", [])]
+    return entry
+
+
+def walk(entry, path, visit, parent=None):
+    path = f"{path}/{entry['name']}"
+    visit(entry, path, parent)
+    for child in entry.get("children", []):
+        walk(child, path, visit, entry)
+
+
+def component_types(entry):
+    return {c["type"] for c in entry.get("components", [])}
+
+
+def groups_of(entry):
+    g = entry.get("//group", [])
+    return [g] if isinstance(g, str) else list(g)
+
+
+def expand_groups(value, groups):
+    if isinstance(value, list):
+        out = []
+        for v in value:
+            if isinstance(v, str) and v.startswith("@"):
+                if v[1:] not in groups:
+                    raise SystemExit(f"make_dining_room: no object is in the group {v[1:]!r}")
+                out.extend(groups[v[1:]])
+            else:
+                out.append(expand_groups(v, groups))
+        return out
+    if isinstance(value, dict):
+        return {k: expand_groups(v, groups) for k, v in value.items()}
+    return value
+
+
+def saver_lists(objects):
+    items, areas, generators, switchers, changers, tracked = [], [], [], [], [], []
+    paths = {}
+
+    def visit(entry, path, parent):
+        paths[id(entry)] = path
+
+    def add(lst, path):
+        if path not in lst:
+            lst.append(path)
+
+    inlined = [inline(o) for o in objects]
+    for o in inlined:
+        walk(o, "", visit)
+
+    def collect(entry, path, parent, in_character, saved):
+        types = component_types(entry)
+        saved = saved and entry.get("//save", True)
+        if types & ITEM_TYPES and saved:
+            add(items, path)
+            if parent is not None:
+                add(tracked, paths[id(parent)])
+        if "PlacingObjectData" in types and not in_character:
+            add(areas, path)
+        if "ObjectGenerator" in types:
+            add(generators, path)
+        if "SwitcherObject" in types:
+            add(switchers, path)
+        if "StateChangerObject" in types:
+            add(changers, path)
+        child_in_character = in_character or "CharacterManager" in types
+        for child in entry.get("children", []):
+            collect(child, f"{path}/{child['name']}", entry, child_in_character, saved)
+
+    for o in inlined:
+        collect(o, f"/{o['name']}", None, False, True)
+
+    # Parent links: items, then areas and their points, then hold points and holders, in tree order.
+    all_objects = list(items)
+
+    def links(entry, path, parent):
+        types = component_types(entry)
+        if "PlacingObjectData" in types:
+            add(all_objects, path)
+            for child in entry.get("children", []):
+                if not component_types(child) & ITEM_TYPES:
+                    add(all_objects, f"{path}/{child['name']}")
+        if entry["name"] == "HoldPoint":
+            add(all_objects, path)
+
+    for o in inlined:
+        walk(o, "", links)
+    for holder in tracked:
+        add(all_objects, holder)
+    return {"arrayOfObjectStateToSave": items, "arrayOfPlacingObjectsToRefresh": areas,
+            "arrayOfGeneratorsObjects": generators, "arrayOfSwitcherObjects": switchers,
+            "arrayOfStateChangerObjects": changers, "arrayOfAllObjects": all_objects}
+
+
+def main():
+    objects = shell()
+    camera = objects[0]
+    for name in PARTS:
+        part = importlib.import_module(f"dining.{name}").build()
+        objects.extend(part.get("objects", []))
+        camera["children"].extend(part.get("camera_children", []))
+
+    groups = {}
+
+    def gather(entry, path, parent):
+        for g in groups_of(entry):
+            groups.setdefault(g, []).append(path)
+
+    for o in objects:
+        walk(inline(o), "", gather)
+    objects = expand_groups(objects, groups)
+
+    objects.append({"name": "Room Saver", "components": [
+        {"type": "StateSaverAndLoader", "fields": saver_lists(objects)}]})
+
+    scene = {"scene": SCENE,
+             "//": "Generated by assets/prefabs/make_dining_room.py from assets/prefabs/dining/; edit those.",
+             "objects": objects}
+    path = os.path.join(ROOT, "scenes", SCENE + ".json")
+    with open(path, "w") as out:
+        json.dump(scene, out, indent=1)
+        out.write("\n")
+
+
+if __name__ == "__main__":
+    main()
