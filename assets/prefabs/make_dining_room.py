@@ -123,8 +123,9 @@ def expand_groups(value, groups):
         for v in value:
             if isinstance(v, str) and v.startswith("@"):
                 if v[1:] not in groups:
-                    raise SystemExit(f"make_dining_room: no object is in the group {v[1:]!r}")
-                out.extend(groups[v[1:]])
+                    # Parts are built one at a time: a group that no part fills yet is simply empty.
+                    print(f"make_dining_room: note: no object is in the group {v[1:]!r}", file=sys.stderr)
+                out.extend(groups.get(v[1:], []))
             else:
                 out.append(expand_groups(v, groups))
         return out
