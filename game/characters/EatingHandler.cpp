@@ -98,6 +98,32 @@ void EatingHandler::OnTriggerEnter2D(engine::Collider2D& other) {
         DrinkAtWedding(entering);
     } else if (scene == "3. Saloon Scene") {
         DrinkAtSalon(entering);
+    } else if (scene == "7. Dining Room Scene") {
+        DrinkInDiningRoom(entering);
+    }
+}
+
+void EatingHandler::DrinkInDiningRoom(engine::GameObject& glass) {
+    // The dining room has both kinds of glass. The dispenser's glass keeps its own water level and
+    // is drunk as in the salon; a glass a bottle poured into empties where it is, as at the wedding,
+    // and frees the bottles to pour again (otherwise the first full glass would stop every bottle in
+    // the room for good).
+    if (ReadHasLiquid(glass).has_value()) {
+        DrinkAtSalon(glass);
+        return;
+    }
+    const engine::SpriteRenderer* liquid = LiquidOf(glass);
+    if (!liquid || liquid->size.y <= 0.0f || !ItemMover::selectedItem) {
+        return;
+    }
+    if (SoundManager::instance) {
+        SoundManager::instance->PlayEffect(drinkingSound);
+    }
+    engine::GameObject* dragged = ItemMover::selectedItem.get();
+    ItemMover::selectedItem.reset();
+    GameManager::isFull = false;
+    if (auto* draggedLiquid = LiquidOf(*dragged)) {
+        draggedLiquid->size.y = 0.0f;
     }
 }
 

@@ -13,7 +13,8 @@ class PlacingObjectData;
 
 // A character's mouth area: food placed in it is eaten with a sound, and a glass dragged to it is
 // drunk. In the wedding hall the glass simply empties where it is; in the salon a full glass shrinks
-// into the mouth and comes back empty at its start position. The glass keeps its own state.
+// into the mouth and comes back empty at its start position; the dining room does either, by the
+// kind of glass. The glass keeps its own state.
 class EatingHandler : public engine::Behaviour {
 public:
     ClipPtr eatingSound;
@@ -28,6 +29,7 @@ public:
 private:
     void DrinkAtWedding(engine::GameObject& glass);
     void DrinkAtSalon(engine::GameObject& glass);
+    void DrinkInDiningRoom(engine::GameObject& glass);
     PlacedEventSubscription placed_;
 };
 

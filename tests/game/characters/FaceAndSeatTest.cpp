@@ -448,13 +448,52 @@ TEST_F(DrinkTest, OnlyAnObjectNamedGlassIsDrunk) {
 }
 
 TEST_F(DrinkTest, OtherRoomsDoNothing) {
-    Load("7. Dining Room Scene");
+    Load("6. Cake Bakery Scene");
     glassState->hasLiquid = true;
     GameManager::isFull = true;
     DragGlassToMouth();
     EXPECT_TRUE(ItemMover::selectedItem);
     EXPECT_TRUE(GameManager::isFull);
     EXPECT_TRUE(glassState->hasLiquid);
+}
+
+TEST_F(DrinkTest, InTheDiningRoomTheDispenserGlassIsDrunkAsInTheSalon) {
+    Load("7. Dining Room Scene");
+    glassState->hasLiquid = true;
+    DragGlassToMouth();
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_FALSE(glassState->hasLiquid);
+    Run(GameManager::gameSpeed * 1.5f);
+    EXPECT_TRUE(Near(glass->transform().position(), {-3.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(liquid->size, glm::vec2(0.3f, 0.0f));
+    EXPECT_EQ(world.service<engine::Prefs>().GetInt("glass"), 0);
+}
+
+// A glass that bottles pour into has no water level of its own: its liquid sprite is the level.
+TEST_F(DrinkTest, InTheDiningRoomAPouredGlassEmptiesWhereItIsAndFreesTheBottles) {
+    Load("7. Dining Room Scene");
+    world.Destroy(*glassState);
+    world.Step(kFrame);
+    GameManager::isFull = true;
+    DragGlassToMouth();
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_FALSE(GameManager::isFull);
+    EXPECT_FALSE(sounds->effectSource->playingOneShots().empty());
+    EXPECT_EQ(liquid->size, glm::vec2(0.3f, 0.0f));
+    Run(1.0f);
+    EXPECT_TRUE(Near(glass->transform().position(), {1.6f, 1.0f, 0.0f}));
+}
+
+TEST_F(DrinkTest, InTheDiningRoomAnEmptyPouredGlassStaysInTheHand) {
+    Load("7. Dining Room Scene");
+    world.Destroy(*glassState);
+    world.Step(kFrame);
+    liquid->size = {0.3f, 0.0f};
+    GameManager::isFull = true;
+    DragGlassToMouth();
+    EXPECT_TRUE(ItemMover::selectedItem);
+    EXPECT_TRUE(GameManager::isFull);
+    EXPECT_TRUE(sounds->effectSource->playingOneShots().empty());
 }
 
 // ------------------------------------------------------------------ hand
