@@ -14,7 +14,9 @@ script does two things by walking the finished tree, prefab copies included:
   can say it goes on "@plates" or "@mouths" without knowing where every plate and mouth is.
 - The room saver's lists, in tree order: every item (a draggable component), every placing area
   outside the characters, the dispensers, switches and state changers, and for the parent links
-  every item, area, point (child of an area), hold point and the object each item starts under.
+  every item, area, point (child of an area), hold point, the object each item starts under and
+  every object above those. Objects are referred to by "#id" where they have an id, else by path;
+  two objects with the same reference are an error.
   An object with "//save": false is left out of the saved items (with its subtree).
 """
 
@@ -88,12 +90,19 @@ def load_prefab(name):
         return json.load(f)
 
 
+def strip_ids(entry):
+    """Ids inside a prefab are local to each copy: the scene cannot refer to them."""
+    entry.pop("id", None)
+    for child in entry.get("children", []):
+        strip_ids(child)
+    return entry
+
+
 def inline(entry):
     """The entry with prefab copies written out (for reading only: names, components, groups)."""
     if "prefab" in entry:
-        root = copy.deepcopy(load_prefab(entry["prefab"]))
-        root = inline(root)
-        for key in ("name", "//group", "//save", "active"):
+        root = inline(strip_ids(copy.deepcopy(load_prefab(entry["prefab"]))))
+        for key in ("name", "id", "//group", "//save", "active"):
             if key in entry:
                 root[key] = entry[key]
         root["components"] = root.get("components", []) + entry.get("components", [])
@@ -104,11 +113,29 @@ def inline(entry):
     return entry
 
 
-def walk(entry, path, visit, parent=None):
-    path = f"{path}/{entry['name']}"
-    visit(entry, path, parent)
+def walk(entry, ref, visit, parent=None):
+    """Visits every object with the reference the scene file uses for it: "#id" for an object with
+    an id (and "#id/Child" below it), else its path from the scene root."""
+    ref = f"#{entry['id']}" if "id" in entry else f"{ref}/{entry['name']}"
+    visit(entry, ref, parent)
     for child in entry.get("children", []):
-        walk(child, path, visit, entry)
+        walk(child, ref, visit, entry)
+
+
+def references(inlined):
+    """Every object's reference and its parent's, checking that each names one object only."""
+    refs, parents, seen = {}, {}, {}
+
+    def visit(entry, ref, parent):
+        if ref in seen:
+            raise SystemExit(f"make_dining_room: two objects are {ref!r}: give one another name or an id")
+        seen[ref] = entry
+        refs[id(entry)] = ref
+        parents[ref] = refs[id(parent)] if parent is not None else None
+
+    for o in inlined:
+        walk(o, "", visit)
+    return refs, parents
 
 
 def component_types(entry):
@@ -138,59 +165,63 @@ def expand_groups(value, groups):
 
 
 def saver_lists(objects):
-    items, areas, generators, switchers, changers, tracked = [], [], [], [], [], []
-    paths = {}
+    items, areas, generators, switchers, changers, holders = [], [], [], [], [], []
 
-    def visit(entry, path, parent):
-        paths[id(entry)] = path
-
-    def add(lst, path):
-        if path not in lst:
-            lst.append(path)
+    def add(lst, ref):
+        if ref not in lst:
+            lst.append(ref)
 
     inlined = [inline(o) for o in objects]
-    for o in inlined:
-        walk(o, "", visit)
+    refs, parents = references(inlined)
 
-    def collect(entry, path, parent, in_character, saved):
+    def collect(entry, parent, in_character, saved):
+        ref = refs[id(entry)]
         types = component_types(entry)
         saved = saved and entry.get("//save", True)
         if types & ITEM_TYPES and saved:
-            add(items, path)
+            add(items, ref)
             if parent is not None:
-                add(tracked, paths[id(parent)])
+                add(holders, refs[id(parent)])
         if "PlacingObjectData" in types and not in_character:
-            add(areas, path)
+            add(areas, ref)
         if "ObjectGenerator" in types:
-            add(generators, path)
+            add(generators, ref)
         if "SwitcherObject" in types:
-            add(switchers, path)
+            add(switchers, ref)
         if "StateChangerObject" in types:
-            add(changers, path)
+            add(changers, ref)
         child_in_character = in_character or "CharacterManager" in types
         for child in entry.get("children", []):
-            collect(child, f"{path}/{child['name']}", entry, child_in_character, saved)
+            collect(child, entry, child_in_character, saved)
 
     for o in inlined:
-        collect(o, f"/{o['name']}", None, False, True)
+        collect(o, None, False, True)
 
-    # Parent links: items, then areas and their points, then hold points and holders, in tree order.
+    # Parent links: items, then areas and their points, hold points, the objects items start under,
+    # and every object above those, so that no tracked object is cut loose from its parent on a
+    # restore (an object whose parent is not in the list is restored at the top of the scene).
     all_objects = list(items)
 
-    def links(entry, path, parent):
+    def links(entry, ref, parent):
         types = component_types(entry)
         if "PlacingObjectData" in types:
-            add(all_objects, path)
+            add(all_objects, ref)
             for child in entry.get("children", []):
                 if not component_types(child) & ITEM_TYPES:
-                    add(all_objects, f"{path}/{child['name']}")
+                    add(all_objects, refs[id(child)])
         if entry["name"] == "HoldPoint":
-            add(all_objects, path)
+            add(all_objects, ref)
 
     for o in inlined:
         walk(o, "", links)
-    for holder in tracked:
+    for holder in holders:
         add(all_objects, holder)
+    i = 0
+    while i < len(all_objects):
+        parent = parents[all_objects[i]]
+        if parent is not None:
+            add(all_objects, parent)
+        i += 1
     return {"arrayOfObjectStateToSave": items, "arrayOfPlacingObjectsToRefresh": areas,
             "arrayOfGeneratorsObjects": generators, "arrayOfSwitcherObjects": switchers,
             "arrayOfStateChangerObjects": changers, "arrayOfAllObjects": all_objects}
@@ -206,12 +237,14 @@ def main():
 
     groups = {}
 
-    def gather(entry, path, parent):
+    def gather(entry, ref, parent):
         for g in groups_of(entry):
-            groups.setdefault(g, []).append(path)
+            groups.setdefault(g, []).append(ref)
 
-    for o in objects:
-        walk(inline(o), "", gather)
+    inlined = [inline(o) for o in objects]
+    references(inlined)
+    for o in inlined:
+        walk(o, "", gather)
     objects = expand_groups(objects, groups)
 
     objects.append({"name": "Room Saver", "components": [
