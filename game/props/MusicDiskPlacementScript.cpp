@@ -51,6 +51,12 @@ void MusicDiskPlacementScript::Update() {
     isObjectPlaced = false;
 }
 
+void MusicDiskPlacementScript::OnDestroy() {
+    if (isObjectPlaced) {
+        MusicScript::GiveBackgroundMusicBack(world());
+    }
+}
+
 namespace {
 const bool registered = engine::RegisterType<MusicDiskPlacementScript, engine::Behaviour>(
     "MusicDiskPlacementScript", [](auto& t) {

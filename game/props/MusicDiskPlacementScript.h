@@ -24,6 +24,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // Leaving the room with a disk playing gives the music back.
+    void OnDestroy() override;
     void OnPlaced(engine::GameObject* point);
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/platform/Log.h"
+#include "game/shell/GameManager.h"
 
 #include <algorithm>
 
@@ -19,6 +20,16 @@ bool MusicScript::SetBackgroundVolume(engine::World& world, float volume) {
     }
     source->volume = volume;
     return true;
+}
+
+void MusicScript::GiveBackgroundMusicBack(engine::World& world) {
+    (void)SetBackgroundVolume(world, GameManager::musicState ? kBackgroundVolume : 0.0f);
+}
+
+void MusicScript::OnDestroy() {
+    if (std::ranges::any_of(musicOn, [](bool on) { return on; })) {
+        GiveBackgroundMusicBack(world());
+    }
 }
 
 void MusicScript::CheckMusic() {

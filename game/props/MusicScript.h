@@ -17,9 +17,14 @@ public:
     std::vector<bool> musicOn;
 
     void CheckMusic();
+    // Leaving the room (or losing the unit) while it plays gives the music back.
+    void OnDestroy() override;
 
     // Sets the volume of the room's background music ("BGMusic"); false when the room has none.
     static bool SetBackgroundVolume(engine::World& world, float volume);
+    // The music plays on through the next scenes, so a player that muted it un-mutes it when it
+    // goes: to the usual volume, or silent while the music is switched off.
+    static void GiveBackgroundMusicBack(engine::World& world);
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/props/MusicDiskPlacementScript.h"
 #include "game/props/MusicScript.h"
 #include "game/props/PlayMusicOnUnitScript.h"
+#include "game/shell/GameManager.h"
 #include "tests/game/input/RoomFixture.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ namespace {
 class MusicTest : public RoomFixture {
 protected:
     MusicTest() {
+        GameManager::ResetForNewLaunch();
         music = &MakeObject("BGMusic", {0.0f, 0.0f}).AddComponent<engine::AudioSource>();
         music->volume = 0.7f;
         for (int i = 1; i <= 2; ++i) {
@@ -143,6 +145,34 @@ TEST_F(SinglePlayerTest, AnUnmatchedDiskPlaysTheLastSongAndMutesTheMusic) {
     EXPECT_EQ(disk.GetComponent<engine::SpriteRenderer>()->sprite, nullptr);
 }
 
+// The music plays on into the next scene: a player that goes while it plays must not leave it muted.
+TEST_F(SinglePlayerTest, LeavingWithADiskPlayingGivesTheMusicBack) {
+    Begin();
+    (void)Place(*area, "Disk1");
+    ASSERT_FLOAT_EQ(music->volume, 0.0f);
+    world.Destroy(area->gameObject());
+    Frame();
+    EXPECT_FLOAT_EQ(music->volume, 0.5f);
+}
+
+TEST_F(SinglePlayerTest, LeavingWithTheMusicSwitchedOffKeepsItSilent) {
+    GameManager::musicState = false;
+    Begin();
+    (void)Place(*area, "Disk1");
+    world.Destroy(area->gameObject());
+    Frame();
+    EXPECT_FLOAT_EQ(music->volume, 0.0f);
+    GameManager::ResetForNewLaunch();
+}
+
+TEST_F(SinglePlayerTest, AnIdlePlayerThatGoesLeavesTheVolumeAlone) {
+    Begin();
+    music->volume = 0.7f;
+    world.Destroy(area->gameObject());
+    Frame();
+    EXPECT_FLOAT_EQ(music->volume, 0.7f);
+}
+
 // --- Sound unit ---
 
 class SoundUnitTest : public SinglePlayerTest {
@@ -195,6 +225,15 @@ TEST_F(SoundUnitTest, LightsRunWhileAnyAreaPlays) {
     EXPECT_FALSE(unitSources[1]->isPlaying());
     EXPECT_EQ(unit->musicOn, (std::vector<bool>{false, false}));
     EXPECT_EQ(Lights(), "DefaultLightAnimation");
+    EXPECT_FLOAT_EQ(music->volume, 0.5f);
+}
+
+TEST_F(SoundUnitTest, LeavingWhileTheUnitPlaysGivesTheMusicBack) {
+    Begin();
+    (void)Place(*unitAreas[1], "Disk2");
+    ASSERT_FLOAT_EQ(music->volume, 0.0f);
+    world.Destroy(unit->gameObject());
+    Frame();
     EXPECT_FLOAT_EQ(music->volume, 0.5f);
 }
 
