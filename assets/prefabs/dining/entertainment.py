@@ -29,7 +29,7 @@ PLAYER_SCALE = 0.55
 # The slot in the player's top, 235 px above the player picture's base.
 PLAYER_SLOT_Y = 2.35
 
-DISK_SCALE = 0.45
+DISK_SCALE = 0.5
 DISK_TAGS = ["Disk1", "Disk2", "Disk3"]
 
 ORDER_WALL = 10
@@ -63,9 +63,9 @@ def air_conditioner():
 
 
 def clock():
-    scale = 0.85
+    scale = 0.8
     return {
-        "name": "Wall Clock", "position": [-4.25, 2.85], "scale": [scale, scale],
+        "name": "Wall Clock", "position": [-3.9, 2.85], "scale": [scale, scale],
         "//": "The hands' pictures are centred on their pivot ends, so they turn about the face's middle. "
               "A tap makes them race round; another slows them down again.",
         "components": [common.sprite(ART + "clock_face.svg", ORDER_WALL),
@@ -143,7 +143,7 @@ def music_player():
     # The disk stands in the slot with its lower edge hidden in it; the box takes a disk dropped
     # anywhere over the player. The player object itself is not scaled, so a disk on its point keeps
     # the size it has on the shelf.
-    disk_area = common.area("Disk Area", [0, slot_y - 0.05], [2.2, 2.4], [[0, 0]],
+    disk_area = common.area("Disk Area", [0, slot_y - 0.08], [2.2, 2.4], [[0, 0]],
                             ORDER_DISK_IN_PLAYER, offset=[0, -0.35],
                             extra_components=[{"type": "MusicDiskPlacementScript", "fields": {
                                 "diskSprite": [f"../Disk Labels/Kind {n}" for n in (1, 2, 3)],
@@ -162,7 +162,7 @@ def music_player():
 
 
 def music_cabinet():
-    shelf = common.area("Disk Shelf", [0, CABINET_SHELF], [2.0, 1.0], [[-0.62, 0], [0, 0], [0.62, 0]],
+    shelf = common.area("Disk Shelf", [0, CABINET_SHELF], [2.0, 1.0], [[-0.7, 0], [0, 0], [0.7, 0]],
                         ORDER_ON_SHELF, offset=[0, 0.45],
                         extra_components=[{"type": "DiskPlacementScript", "fields": {
                             "diskSprite": [f"../Disk Pictures/Kind {n}" for n in (1, 2, 3)]}}],
