@@ -140,11 +140,13 @@ def disk(n):
 def music_player():
     songs = [f"sounds/song_{n}.ogg" for n in (1, 2, 3)]
     slot_y = PLAYER_SLOT_Y * PLAYER_SCALE
-    # The disk stands in the slot with its lower edge hidden in it; the box takes a disk dropped
-    # anywhere over the player. The player object itself is not scaled, so a disk on its point keeps
-    # the size it has on the shelf.
+    # The disk stands in the slot with its lower edge hidden in it. A carried disk hangs below the
+    # finger by about half its height, so the box reaches from above the slot down to just below the
+    # cabinet's top board (and the shelf's box stays clear of it): a disk let go anywhere over the
+    # player goes in. The player object itself is not
+    # scaled, so a disk on its point keeps the size it has on the shelf.
     disk_area = common.area("Disk Area", [0, slot_y - 0.08], [2.2, 2.4], [[0, 0]],
-                            ORDER_DISK_IN_PLAYER, offset=[0, -0.35],
+                            ORDER_DISK_IN_PLAYER, offset=[0, -0.36],
                             extra_components=[{"type": "MusicDiskPlacementScript", "fields": {
                                 "diskSprite": [f"../Disk Labels/Kind {n}" for n in (1, 2, 3)],
                                 "musicClip": songs}}])
@@ -162,8 +164,10 @@ def music_player():
 
 
 def music_cabinet():
-    shelf = common.area("Disk Shelf", [0, CABINET_SHELF], [2.0, 1.0], [[-0.7, 0], [0, 0], [0.7, 0]],
-                        ORDER_ON_SHELF, offset=[0, 0.45],
+    # The shelf's box covers the cabinet's front from its feet to the shelf's middle: a disk let go
+    # over the cabinet goes back onto the shelf.
+    shelf = common.area("Disk Shelf", [0, CABINET_SHELF], [2.2, 1.04], [[-0.7, 0], [0, 0], [0.7, 0]],
+                        ORDER_ON_SHELF, offset=[0, 0.03],
                         extra_components=[{"type": "DiskPlacementScript", "fields": {
                             "diskSprite": [f"../Disk Pictures/Kind {n}" for n in (1, 2, 3)]}}],
                         point_children={i: [disk(i + 1)] for i in range(3)})
