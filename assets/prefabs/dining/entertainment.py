@@ -30,6 +30,8 @@ PLAYER_SCALE = 0.55
 PLAYER_SLOT_Y = 2.35
 
 DISK_SCALE = 0.5
+# The disk picture is 170 px across, its label 100 px.
+DISK_LABEL_ZOOM = 1.7
 DISK_TAGS = ["Disk1", "Disk2", "Disk3"]
 
 ORDER_WALL = 10
@@ -150,6 +152,9 @@ def music_player():
                             extra_components=[{"type": "MusicDiskPlacementScript", "fields": {
                                 "diskSprite": [f"../Disk Labels/Kind {n}" for n in (1, 2, 3)],
                                 "musicClip": songs}}])
+    # In the slot the disk shows only its label, a smaller picture; the point is scaled up so the
+    # label is as large as the whole disk was.
+    disk_area["children"][0]["scale"] = [DISK_LABEL_ZOOM, DISK_LABEL_ZOOM]
     return {
         "name": "Music Player", "position": [0, CABINET_TOP],
         "//": "The disk area's sound player: the song of the disk in the slot.",
