@@ -17,7 +17,9 @@ script does two things by walking the finished tree, prefab copies included:
   every item, area, point (child of an area), hold point, the object each item starts under and
   every object above those. Objects are referred to by "#id" where they have an id, else by path;
   two objects with the same reference are an error.
-  An object with "//save": false is left out of the saved items (with its subtree).
+  An object with "//save": false is left out of the saved items (with its subtree); one with
+  "//link": true is tracked for its parent links although it is no area, point or hold point (a
+  coin slot that items are put into by code).
 """
 
 import copy
@@ -209,7 +211,7 @@ def saver_lists(objects):
             for child in entry.get("children", []):
                 if not component_types(child) & ITEM_TYPES:
                     add(all_objects, refs[id(child)])
-        if entry["name"] == "HoldPoint":
+        if entry["name"] == "HoldPoint" or entry.get("//link"):
             add(all_objects, ref)
 
     for o in inlined:

@@ -23,7 +23,11 @@ bool MusicScript::SetBackgroundVolume(engine::World& world, float volume) {
 }
 
 void MusicScript::GiveBackgroundMusicBack(engine::World& world) {
-    (void)SetBackgroundVolume(world, GameManager::musicState ? kBackgroundVolume : 0.0f);
+    // When the whole game shuts down the music may be gone first: then there is nothing to give back.
+    engine::GameObject* music = world.Find("BGMusic");
+    if (auto* source = music ? music->GetComponent<engine::AudioSource>() : nullptr) {
+        source->volume = GameManager::musicState ? kBackgroundVolume : 0.0f;
+    }
 }
 
 void MusicScript::OnDestroy() {
