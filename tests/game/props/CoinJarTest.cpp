@@ -194,6 +194,27 @@ TEST_F(CoinJarTest, ACoinInAFullJarStaysWhereItFellAndCannotBeDragged) {
     EXPECT_FALSE(coin.isAllowToDrag);
 }
 
+// Carried up to the jar, the coin and the lid are drawn smaller by the room; seated, they are their
+// own size again.
+TEST_F(CoinJarTest, ACoinAndTheLidSeatedInTheJarTakeBackTheirOwnSize) {
+    Interactable& coin = MakeCoin("Coin", {4.0f, 0.0f});
+    Begin();
+    OpenJar();
+    coin.transform().setLocalScale(glm::vec3{0.4f});
+    HoldOverOpening(coin);
+    Run(Chain(2));
+    ASSERT_EQ(coin.gameObject().parent(), slots->child(1));
+    EXPECT_EQ(coin.transform().localScale(), coin.originalScale);
+
+    lid->transform().setLocalScale(glm::vec3{0.5f});
+    ItemMover::selectedItem = &lid->gameObject();
+    lid->transform().setPosition({0.1f, 0.55f, 0.0f});
+    Frame();
+    Run(Chain(2));
+    ASSERT_FALSE(GameManager::lidOff);
+    EXPECT_EQ(lid->transform().localScale(), lid->originalScale);
+}
+
 // Touches the jar must ignore, delivered straight to the opening so the guard itself is tested.
 TEST_F(CoinJarTest, CoinsFromBelowOrIntoAClosedJarAreLeftAlone) {
     struct Case {
@@ -337,6 +358,15 @@ TEST_F(CoinMachineTest, ACoinSwitchesTheDispensersOnAndIsKeptOutOfReach) {
     EXPECT_TRUE(On(1));
     EXPECT_EQ(indicatorSprite->sprite, slot->indicatorSprite);
     EXPECT_EQ(sounds->effectSource->playingOneShots(), (std::vector<std::string>{"sounds/button_click.wav"}));
+}
+
+TEST_F(CoinMachineTest, ACoinInTheSlotTakesBackItsOwnSize) {
+    Interactable& coin = MakeCoin("Coin");
+    Begin();
+    coin.transform().setLocalScale(glm::vec3{0.4f}); // drawn smaller while carried up the wall
+    Insert(coin);
+    ASSERT_EQ(coin.gameObject().parent(), positions->child(0));
+    EXPECT_EQ(coin.transform().localScale(), coin.originalScale);
 }
 
 TEST_F(CoinMachineTest, ACoinStaysDraggableWhileALidIsOff) {
