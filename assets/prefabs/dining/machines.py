@@ -2,6 +2,10 @@
 crank and a vending machine with a button. Coins lie about; one in a machine's slot switches its
 dispenser on for one go.
 
+Objects marked "//link" are where coins go during play (the jar's slots, the machines' coin
+positions) and the objects above them: the room saver must keep their parent links, or a coin put
+in a slot comes back without its slot.
+
 Furniture roots are never scaled: their pictures sit on scaled children, so the coins, candies and
 cans kept under them are drawn at their own size. Items are sized for the floor (scale 1 there; the
 room shrinks them as they go up the wall), so their pictures are scaled children too."""
@@ -10,6 +14,7 @@ from . import common
 
 COIN = "art/common/coin.svg"
 COIN_SIZE = 0.4  # world units at floor scale
+COINS = 8  # in the room: two in the jar and six lying about
 SOUND_COIN_PICK = "sounds/coin_clink.wav"
 SOUND_COIN_IN = "sounds/coin_drop.wav"
 SOUND_LID = "sounds/cap_pop.wav"
@@ -58,6 +63,12 @@ class Drawing:
         return [round(w * self.scale / 100, 3), round(h * self.scale / 100, 3)]
 
 
+def coin_positions():
+    """Where a machine keeps the coins it took: a thin stack, one place for every coin in the room so
+    a machine is never full, low enough that no coin in it reaches the slot's box above."""
+    return [{"name": f"Position{i}", "position": [0, round(0.012 * i, 3)], "//link": True} for i in range(COINS)]
+
+
 def ground(name, position, width, **extra):
     """A surface items stand on: the object's height is the surface, its box hangs below it."""
     entry = {"name": name, "tag": "Ground", "position": list(position),
@@ -101,10 +112,10 @@ def coin_jar():
                               {"type": "JarHandler", "fields": {
                                   "coinObject": "#jar_slots", "frontObject": "../Jar Front",
                                   "backObject": "../Jar Back", "lidSound": SOUND_LID}}]}
-    return {"name": "Coin Jar", "position": [JAR_X, TABLE_TOP_Y], "children": [
+    return {"name": "Coin Jar", "position": [JAR_X, TABLE_TOP_Y], "//link": True, "children": [
         picture("art/dining/coin_jar_back.svg", JAR.scale, JAR_BACK_ORDER, pivot=[0.5, 0], layer="Default_Layer",
                 name="Jar Back"),
-        {"name": "Coin Slots", "id": "jar_slots", "children": slots},
+        {"name": "Coin Slots", "id": "jar_slots", "//link": True, "children": slots},
         picture("art/dining/coin_jar_front.svg", JAR.scale, JAR_FRONT_ORDER, pivot=[0.5, 0], layer="Default_Layer",
                 name="Jar Front"),
         opening,
@@ -152,10 +163,9 @@ def candy_machine():
                                     "backObject": "../Candy Machine Body", "coinSound": SOUND_COIN_IN,
                                     "indicator": "../Candy Indicator",
                                     "indicatorSprite": "art/dining/candy_indicator_on.svg"}}]}
-    coins = {"name": "Candy Coins", "position": CANDY.at(130, 338),
-             "children": [{"name": f"Position{i}", "position": [0, round(0.03 * i, 3)], "//link": True}
-                          for i in range(4)]}
-    return {"name": "Candy Machine", "position": [CANDY_X, common.FLOOR_Y],
+    coins = {"name": "Candy Coins", "position": CANDY.at(130, 338), "//link": True,
+             "children": coin_positions()}
+    return {"name": "Candy Machine", "position": [CANDY_X, common.FLOOR_Y], "//link": True,
             "children": [
                 picture("art/dining/candy_machine.svg", CANDY.scale, body_order, pivot=[0.5, 0],
                         name="Candy Machine Body"),
@@ -205,10 +215,9 @@ def vending_machine():
                                     "backObject": "../Vending Machine Body", "coinSound": SOUND_COIN_IN,
                                     "indicator": "../Vending Indicator",
                                     "indicatorSprite": "art/dining/vending_indicator_ready.svg"}}]}
-    coins = {"name": "Vending Coins", "position": VENDING.at(315, 160),
-             "children": [{"name": f"Position{i}", "position": [0, round(0.03 * i, 3)], "//link": True}
-                          for i in range(4)]}
-    return {"name": "Vending Machine", "position": [VENDING_X, common.FLOOR_Y],
+    coins = {"name": "Vending Coins", "position": VENDING.at(315, 170), "//link": True,
+             "children": coin_positions()}
+    return {"name": "Vending Machine", "position": [VENDING_X, common.FLOOR_Y], "//link": True,
             "children": [
                 picture("art/dining/vending_machine.svg", VENDING.scale, body_order, pivot=[0.5, 0],
                         name="Vending Machine Body"),
