@@ -63,10 +63,10 @@ class Drawing:
         return [round(w * self.scale / 100, 3), round(h * self.scale / 100, 3)]
 
 
-def coin_positions():
-    """Where a machine keeps the coins it took: a thin stack, one place for every coin in the room so
-    a machine is never full, low enough that no coin in it reaches the slot's box above."""
-    return [{"name": f"Position{i}", "position": [0, round(0.012 * i, 3)], "//link": True} for i in range(COINS)]
+def coin_positions(step):
+    """Where a machine keeps the coins it took, `step` apart upwards: one place for every coin in the
+    room, so a machine is never full. No coin resting there may reach the slot's box above."""
+    return [{"name": f"Position{i}", "position": [0, round(step * i, 3)], "//link": True} for i in range(COINS)]
 
 
 def ground(name, position, width, **extra):
@@ -107,8 +107,8 @@ def coin_jar():
     lid["components"][0] = common.box(LID.size(160, 50))
     lid["children"][0]["components"][0]["fields"]["pivot"] = [0.5, 0.5]
     opening = {"name": "Jar Opening", "id": "jar_opening", "active": False, "position": OPENING,
-               "//": "Reaches well above the neck so a coin brought from above touches it while still above.",
-               "components": [common.box([JAR.size(140, 0)[0], 0.5], [0, 0.02]),
+               "//": "Reaches well above the neck, so a coin brought from above touches it while still above.",
+               "components": [common.box([JAR.size(140, 0)[0], 0.5], [0, 0.2]),
                               {"type": "JarHandler", "fields": {
                                   "coinObject": "#jar_slots", "frontObject": "../Jar Front",
                                   "backObject": "../Jar Back", "lidSound": SOUND_LID}}]}
@@ -147,24 +147,25 @@ def candy_machine():
     crank = {"name": "Candy Crank", "position": CANDY.at(200, 300),
              "//": "Switched on by a coin in the slot; a turn hands out the next candy and switches it off.",
              "components": [common.sprite("art/dining/candy_machine_crank.svg", body_order + 2),
-                            common.box([0.9, 0.9], enabled=False),
+                            common.box([0.7, 0.7], enabled=False),
                             {"type": "CandyGeneratorHandler", "fields": {"coinArea": "../Candy Coin Slot"}},
                             {"type": "ObjectGenerator", "fields": {
                                 "arrayOfObjectsHolding": [f"../Candy Pool/Candy {i + 1}" for i in range(6)],
                                 "isObjectToHideAutoAtStart": True, "instantiationPoint": "../Candy Tray",
                                 "isGenerateInfinite": True, "tappingSound": SOUND_CRANK}}],
              "scale": [CANDY.scale, CANDY.scale]}
-    slot_area = {"name": "Candy Coin Slot", "position": CANDY.at(130, 240),
-                 "//": "Above where the coins rest, so a coin already in never touches it again.",
-                 "components": [common.box(CANDY.size(90, 53)),
+    # A coin held over the slot's plate touches the box; the coins it took rest at the plate's foot,
+    # all in one place, just below it.
+    slot_area = {"name": "Candy Coin Slot", "position": [0, 1.96],
+                 "components": [common.box([0.5, 0.58]),
                                 {"type": "Rigidbody2D", "fields": {"constraints": 7}},
                                 {"type": "CandyMachineHandler", "fields": {
                                     "machine": ["../Candy Crank"], "coinObject": "../Candy Coins",
                                     "backObject": "../Candy Machine Body", "coinSound": SOUND_COIN_IN,
                                     "indicator": "../Candy Indicator",
                                     "indicatorSprite": "art/dining/candy_indicator_on.svg"}}]}
-    coins = {"name": "Candy Coins", "position": CANDY.at(130, 338), "//link": True,
-             "children": coin_positions()}
+    coins = {"name": "Candy Coins", "position": CANDY.at(130, 355), "//link": True,
+             "children": coin_positions(0)}
     return {"name": "Candy Machine", "position": [CANDY_X, common.FLOOR_Y], "//link": True,
             "children": [
                 picture("art/dining/candy_machine.svg", CANDY.scale, body_order, pivot=[0.5, 0],
@@ -216,7 +217,7 @@ def vending_machine():
                                     "indicator": "../Vending Indicator",
                                     "indicatorSprite": "art/dining/vending_indicator_ready.svg"}}]}
     coins = {"name": "Vending Coins", "position": VENDING.at(315, 170), "//link": True,
-             "children": coin_positions()}
+             "children": coin_positions(0.012)}
     return {"name": "Vending Machine", "position": [VENDING_X, common.FLOOR_Y], "//link": True,
             "children": [
                 picture("art/dining/vending_machine.svg", VENDING.scale, body_order, pivot=[0.5, 0],
