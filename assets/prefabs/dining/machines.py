@@ -27,18 +27,20 @@ FOOD_AREAS = ["@plates", "@table", "@mouths"]
 
 
 def picture(path, scale, order, pivot=None, layer="Default", name="Picture", position=(0, 0)):
+    """A picture on its own object, scaled there so nothing kept beside it is scaled with it."""
     return {"name": name, "position": list(position), "scale": [scale, scale],
             "components": [common.sprite(path, order, pivot=pivot, layer=layer)]}
 
 
 def prop_item(name, position, art, scale, size_px, areas, order, tap=common.SOUND_PICK, tag=None, layer="Default",
-              extra_components=(), **fields):
-    """A draggable item standing on its base: collider on the root, picture on a scaled child."""
+              centred=False, extra_components=(), **fields):
+    """A draggable item standing on its base (or `centred` on its position): collider on the root,
+    picture on a scaled child."""
     w, h = size_px[0] * scale / 100, size_px[1] * scale / 100
     entry = {"name": name, "position": list(position),
-             "components": [common.box([w, h], [0, h / 2]), common.item(areas, tap=tap, **fields)]
+             "components": [common.box([w, h], None if centred else [0, h / 2]), common.item(areas, tap=tap, **fields)]
              + list(extra_components),
-             "children": [picture(art, scale, order, pivot=[0.5, 0], layer=layer)]}
+             "children": [picture(art, scale, order, pivot=[0.5, 0.5] if centred else [0.5, 0], layer=layer)]}
     if tag:
         entry["tag"] = tag
     return entry
@@ -69,12 +71,10 @@ def coin_positions(step):
     return [{"name": f"Position{i}", "position": [0, round(step * i, 3)], "//link": True} for i in range(COINS)]
 
 
-def ground(name, position, width, **extra):
+def ground(name, position, width):
     """A surface items stand on: the object's height is the surface, its box hangs below it."""
-    entry = {"name": name, "tag": "Ground", "position": list(position),
-             "components": [common.box([width, 0.2], [0, -0.1])]}
-    entry.update(extra)
-    return entry
+    return {"name": name, "tag": "Ground", "position": list(position),
+            "components": [common.box([width, 0.2], [0, -0.1])]}
 
 
 # ---------------------------------------------------------------- coin jar on its side table
@@ -99,13 +99,11 @@ def coin_jar():
             slot["children"] = [coin(f"Jar Coin {i + 1}", [0, 0], JAR_BACK_ORDER + 1, layer="Default_Layer",
                                      isAllowToDrag=False)]
         slots.append(slot)
-    lid = prop_item("Jar Lid", OPENING, "art/dining/coin_jar_lid.svg", LID.scale, [170, 60], [], JAR_FRONT_ORDER + 1,
-                    tag="lid", layer="Default_Layer", tap=SOUND_LID, isAllowToDrag=False,
+    # Centred on the opening: that is where the jar seats it when it is put back.
+    lid = prop_item("Jar Lid", OPENING, "art/dining/coin_jar_lid.svg", LID.scale, [160, 50], [], JAR_FRONT_ORDER + 1,
+                    tag="lid", layer="Default_Layer", tap=SOUND_LID, centred=True, isAllowToDrag=False,
                     extra_components=[{"type": "LidHandler", "fields": {
                         "coinObject": "#jar_slots", "colliderArea": "#jar_opening", "lidSound": SOUND_LID}}])
-    # The lid's picture is centred on the lid, which sits centred on the opening.
-    lid["components"][0] = common.box(LID.size(160, 50))
-    lid["children"][0]["components"][0]["fields"]["pivot"] = [0.5, 0.5]
     opening = {"name": "Jar Opening", "id": "jar_opening", "active": False, "position": OPENING,
                "//": "Reaches well above the neck, so a coin brought from above touches it while still above.",
                "components": [common.box([JAR.size(140, 0)[0], 0.5], [0, 0.2]),
@@ -138,7 +136,6 @@ CANDY_SCALE = 0.6
 
 def candy_machine():
     body_order = FURNITURE_ORDER
-    tray_y = CANDY.at(0, 438)[1]
     candies = []
     for i in range(6):
         n = i % 3 + 1
@@ -156,7 +153,7 @@ def candy_machine():
              "scale": [CANDY.scale, CANDY.scale]}
     # A coin held over the slot's plate touches the box; the coins it took rest at the plate's foot,
     # all in one place, just below it.
-    slot_area = {"name": "Candy Coin Slot", "position": [0, 1.96],
+    slot_area = {"name": "Candy Coin Slot", "position": [0, 1.96],  # 1.67 to 2.25 above the floor
                  "components": [common.box([0.5, 0.58]),
                                 {"type": "Rigidbody2D", "fields": {"constraints": 7}},
                                 {"type": "CandyMachineHandler", "fields": {
