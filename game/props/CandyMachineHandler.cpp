@@ -52,6 +52,7 @@ void CandyMachineHandler::OnCollisionEnter2D(const engine::Collision2D& collisio
         coin->transform().setPosition(position->transform().position());
         coin->SetParent(position);
         coin->transform().setLocalPosition(glm::vec3{0.0f});
+        TakeOwnSize(*coin);
     }
     SetSpritesSorting(*coin, "Default_Layer", SortingOrderOf(backObject.get()) + 1);
     // While a lid or cap is off elsewhere, the coin can be taken back out.

@@ -21,6 +21,12 @@ void SetDraggable(engine::GameObject& object, bool allow) {
 }
 } // namespace
 
+void TakeOwnSize(engine::GameObject& item) {
+    if (auto* interactable = item.GetComponent<Interactable>()) {
+        item.transform().setLocalScale(interactable->originalScale);
+    }
+}
+
 engine::GameObject* FirstFreeSlot(engine::GameObject* slots) {
     if (!slots) {
         return nullptr;
@@ -99,6 +105,7 @@ void JarHandler::CoinFallen(engine::GameObject& coin) {
         coin.transform().setPosition(slot->transform().position());
         coin.SetParent(slot);
         coin.transform().setLocalPosition(glm::vec3{0.0f});
+        TakeOwnSize(coin);
         SetDraggable(coin, true);
     }
     stop = false;
@@ -141,6 +148,7 @@ void JarHandler::LidSeated(engine::GameObject& lid) {
         world().Destroy(*body);
     }
     lid.SetParent(gameObject().parent());
+    TakeOwnSize(lid);
     // The lid stays undraggable until it is tapped open again.
     GameManager::lidOff = false;
 }

@@ -31,6 +31,9 @@ private:
     void LidSeated(engine::GameObject& lid);
 };
 
+// An item seated in a jar or machine takes back its own size: it was carried up the wall, where the
+// room draws items smaller, and would otherwise keep that size inside.
+void TakeOwnSize(engine::GameObject& item);
 // The first child of `slots` with no child of its own, searched in child order.
 engine::GameObject* FirstFreeSlot(engine::GameObject* slots);
 // Sorting order of the first sprite on `object` (or below it), 0 without one.

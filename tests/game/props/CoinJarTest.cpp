@@ -3,6 +3,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
+#include "game/input/ObjectGenerator.h"
 #include "game/props/CandyGeneratorHandler.h"
 #include "game/props/CandyMachineHandler.h"
 #include "game/props/JarHandler.h"
@@ -194,6 +195,27 @@ TEST_F(CoinJarTest, ACoinInAFullJarStaysWhereItFellAndCannotBeDragged) {
     EXPECT_FALSE(coin.isAllowToDrag);
 }
 
+// Carried up to the jar, the coin and the lid are drawn smaller by the room; seated, they are their
+// own size again.
+TEST_F(CoinJarTest, ACoinAndTheLidSeatedInTheJarTakeBackTheirOwnSize) {
+    Interactable& coin = MakeCoin("Coin", {4.0f, 0.0f});
+    Begin();
+    OpenJar();
+    coin.transform().setLocalScale(glm::vec3{0.4f});
+    HoldOverOpening(coin);
+    Run(Chain(2));
+    ASSERT_EQ(coin.gameObject().parent(), slots->child(1));
+    EXPECT_EQ(coin.transform().localScale(), coin.originalScale);
+
+    lid->transform().setLocalScale(glm::vec3{0.5f});
+    ItemMover::selectedItem = &lid->gameObject();
+    lid->transform().setPosition({0.1f, 0.55f, 0.0f});
+    Frame();
+    Run(Chain(2));
+    ASSERT_FALSE(GameManager::lidOff);
+    EXPECT_EQ(lid->transform().localScale(), lid->originalScale);
+}
+
 // Touches the jar must ignore, delivered straight to the opening so the guard itself is tested.
 TEST_F(CoinJarTest, CoinsFromBelowOrIntoAClosedJarAreLeftAlone) {
     struct Case {
@@ -339,6 +361,15 @@ TEST_F(CoinMachineTest, ACoinSwitchesTheDispensersOnAndIsKeptOutOfReach) {
     EXPECT_EQ(sounds->effectSource->playingOneShots(), (std::vector<std::string>{"sounds/button_click.wav"}));
 }
 
+TEST_F(CoinMachineTest, ACoinInTheSlotTakesBackItsOwnSize) {
+    Interactable& coin = MakeCoin("Coin");
+    Begin();
+    coin.transform().setLocalScale(glm::vec3{0.4f}); // drawn smaller while carried up the wall
+    Insert(coin);
+    ASSERT_EQ(coin.gameObject().parent(), positions->child(0));
+    EXPECT_EQ(coin.transform().localScale(), coin.originalScale);
+}
+
 TEST_F(CoinMachineTest, ACoinStaysDraggableWhileALidIsOff) {
     Interactable& coin = MakeCoin("Coin");
     Begin();
@@ -408,6 +439,45 @@ TEST_F(CoinMachineTest, AGeneratorPressSwitchesOnlyItselfOffAndReArmsTheSlot) {
     EXPECT_FALSE(ItemMover::selectedItem);
     EXPECT_EQ(second.gameObject().parent(), nullptr);
     EXPECT_TRUE(On(1));
+}
+
+// The crank carries both its own handler and the candy dispenser: one finger press reaches both, so
+// a coin buys exactly one candy and the crank takes no touch until the next coin.
+TEST_F(CoinMachineTest, AFingerOnTheCrankHandsOutOneCandyPerCoin) {
+    engine::GameObject& crank = *dispensers[1];
+    engine::GameObject& pool = MakeObject("Pool", {-6.0f, 4.0f});
+    std::vector<Interactable*> candies;
+    for (int i = 0; i < 2; ++i) {
+        candies.push_back(&MakeItem("Candy" + std::to_string(i), {-6.0f, 4.0f}, 4, {0.3f, 0.3f}, &pool));
+    }
+    engine::GameObject& spout = MakeObject("Spout", {-2.0f, 0.5f});
+    MakeGround("Floor", {0.0f, -3.0f}); // what comes out falls onto it
+    auto& candyGenerator = crank.AddComponent<ObjectGenerator>();
+    for (Interactable* candy : candies) {
+        candyGenerator.arrayOfObjectsHolding.emplace_back(&candy->gameObject());
+    }
+    candyGenerator.isObjectToHideAutoAtStart = true;
+    candyGenerator.instantiationPoint = &spout;
+    Interactable& coin = MakeCoin("Coin");
+    Begin();
+
+    Press({-2.0f, 2.0f}); // no coin yet: the crank is off
+    Release();
+    EXPECT_FALSE(candies[0]->gameObject().activeSelf());
+
+    Insert(coin);
+    Press({-2.0f, 2.0f});
+    Release();
+    EXPECT_TRUE(candies[0]->gameObject().activeSelf());
+    EXPECT_EQ(candies[0]->gameObject().parent(), nullptr);
+    EXPECT_FALSE(slot->coinEntered);
+    EXPECT_FALSE(On(1));
+    Run(0.2f);
+
+    Press({-2.0f, 2.0f}); // the coin is used up
+    Release();
+    EXPECT_FALSE(candies[1]->gameObject().activeSelf());
+    EXPECT_EQ(candyGenerator.currentIndexToActive, 1);
 }
 
 } // namespace
