@@ -14,7 +14,7 @@ from . import common
 
 FLOOR = common.FLOOR_Y
 TABLE_X = -1.5
-TABLE_STRETCH = 1.15  # the picture is 7.2 wide; stretched a little so the table holds a whole meal
+TABLE_STRETCH = 1.25  # the picture is 7.2 wide; stretched a little so the table holds a whole meal
 TABLE_TOP = 3.0  # the top plank's surface above the floor (y 20 of the 320 px picture)
 TOP_Y = FLOOR + TABLE_TOP
 # What an item on the table top is drawn at: the item mover's scale at that height (0.4 at y 0 and above,
@@ -22,8 +22,8 @@ TOP_Y = FLOOR + TABLE_TOP
 TOP_SCALE = round(0.4 + 0.6 * min(max(TOP_Y / -2.0, 0.0), 1.0), 3)
 
 CHAIR_SEAT = 1.5  # the seat's top above the floor (y 210 of the 360 px picture)
-LEFT_CHAIR_X = -6.8
-RIGHT_CHAIR_X = 3.55
+LEFT_CHAIR_X = -6.9
+RIGHT_CHAIR_X = 3.8
 LAMP_X = 4.75
 LAMP_SCALE = 0.78  # keeps the lamp's top below y +1.5, where the wall pictures start
 
@@ -80,11 +80,11 @@ def cutlery(name, art):
     return picture_item(name, f"art/dining/{art}.svg", (50, 180), TABLE_ITEMS, TABLEWARE_AREAS, placed=CLINK)
 
 
-def plate(name, foods):
-    """A plate is an item and a place: food put on it sits on one of its two points and rides along."""
-    points = [[-0.3, 0.3], [0.35, 0.3]]
-    area = common.area("Plate Area", [0, 0], [1.9, 1.0], points, 0, group="plates", offset=[0, 0.5],
-                       point_children={i: [food(f, TABLE_ITEMS + 1)] for i, f in enumerate(foods)},
+def plate(name, food_name):
+    """A plate is an item and a place: food put on it sits in its middle and rides along. One thing at a
+    time, so the food on a plate never hides another one."""
+    area = common.area("Plate Area", [0, 0], [1.9, 1.0], [[0, 0.3]], 0, group="plates", offset=[0, 0.5],
+                       point_children={0: [food(food_name, TABLE_ITEMS + 1)]},
                        objectForReference_SP="..", isAutoGet=True)
     # The plate's own box stops below the food: a touch on the food takes the food, not the plate with it
     # (the plate counts its food's drawing order as its own, and the earlier hit wins a tie).
@@ -130,19 +130,20 @@ def lipstick(colour):
 def table():
     # World x of each table-top point and what starts on it.
     layout = [
-        (-4.85, [glasses()]),
-        (-3.65, [plate("Plate 1", ["Sandwich"])]),
-        (-2.95, [cutlery("Fork", "fork")]),
-        (-2.25, [plate("Plate 2", ["Apple", "Banana"])]),
-        (-1.55, [cutlery("Spoon", "spoon")]),
-        (-0.85, [plate("Plate 3", ["Cake Slice"])]),
-        (-0.2, [cutlery("Knife", "knife")]),
-        (0.55, [food("Soup Bowl")]),
-        (1.6, [mask()]),
-        (2.4, [lipstick("red")]),
+        (-5.15, [glasses()]),
+        (-3.95, [plate("Plate 1", "Sandwich")]),
+        (-3.3, [cutlery("Fork", "fork")]),
+        (-2.65, [plate("Plate 2", "Apple")]),
+        (-2.0, [cutlery("Spoon", "spoon")]),
+        (-1.35, [plate("Plate 3", "Cake Slice")]),
+        (-0.7, [cutlery("Knife", "knife")]),
+        (-0.1, [food("Banana")]),
+        (0.75, [food("Soup Bowl")]),
+        (1.45, [lipstick("red")]),
+        (2.2, [mask()]),
     ]
     points = [[round(x - TABLE_X, 3), 0] for x, _ in layout]
-    top = common.area("Table Top", [0, TABLE_TOP], [8.0, 1.0], points, TABLE_ITEMS, group="table",
+    top = common.area("Table Top", [0, TABLE_TOP], [8.8, 1.0], points, TABLE_ITEMS, group="table",
                       offset=[0, 0.3], point_children={i: things for i, (_, things) in enumerate(layout)},
                       sounds=(CLINK,))
     for point in top["children"]:
