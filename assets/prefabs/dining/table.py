@@ -1,5 +1,5 @@
 """The dining room's table corner: the laid table with two chairs, the floor lamp, the face things (glasses,
-a mask, a lipstick), the two grown-ups standing in the room and the character bar with the two children.
+a mask, two lipsticks), the two grown-ups standing in the room and the character bar with the two children.
 
 Sizes: the item pictures are drawn at their size on the floor; the room shrinks what is higher up (the item
 mover scales a carried item by its height). So every item keeps the scale 1 and the places carry the size
@@ -138,9 +138,10 @@ def table():
         (-1.35, [plate("Plate 3", "Cake Slice")]),
         (-0.7, [cutlery("Knife", "knife")]),
         (-0.1, [food("Banana")]),
-        (0.75, [food("Soup Bowl")]),
-        (1.45, [lipstick("red")]),
-        (2.2, [mask()]),
+        (0.7, [food("Soup Bowl")]),
+        (1.3, [lipstick("red")]),
+        (1.65, [lipstick("purple")]),
+        (2.3, [mask()]),
     ]
     points = [[round(x - TABLE_X, 3), 0] for x, _ in layout]
     top = common.area("Table Top", [0, TABLE_TOP], [8.8, 1.0], points, TABLE_ITEMS, group="table",
