@@ -147,9 +147,11 @@ def mouth(head):
     return {"name": "Mouth", "//group": "mouths", "position": [0, head["lips"]],
             "components": [{"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [width, 0.9],
                                                                 "offset": [0, -0.25]}},
+                           # Drawn over the lips, whatever colour they show.
                            {"type": "PlacingObjectData", "fields": {
                                "arrayOfPoints": ["./MouthPoint"], "isTouchedObjectReset": True,
-                               "objectForReference_SP": "../Lips/Blue", "arrayOfObjectPlacedSounds": ["sounds/pop.wav"]}},
+                               "objectForReference_SP": "../Lips/Blue",
+                               "arrayOfObjectPlacedSounds": ["sounds/pop.wav"]}},
                            {"type": "EatingHandler", "fields": {"eatingSound": "sounds/crunch.wav",
                                                                 "drinkingSound": "sounds/gulp.wav"}}],
             # Food shrinks from a bite's size, not from its size on the floor.

@@ -40,8 +40,8 @@ TABLEWARE_AREAS = ["@plates", "@table", "@counter"]
 PLATE_AREAS = ["@table", "@counter"]
 FACE_AREAS = ["@faces", "@table"]
 
-EAT = "sounds/crunch.wav"
 CLINK = "sounds/snap.wav"
+CAP_SOUND = "sounds/cap_pop.wav"
 
 
 def picture_item(name, art, size_px, order, areas, tag=None, placed=common.SOUND_DROP, extra_components=(),
@@ -88,17 +88,19 @@ def plate(name, food_name):
                        objectForReference_SP="..", isAutoGet=True)
     # The plate's own box stops below the food: a touch on the food takes the food, not the plate with it
     # (the plate counts its food's drawing order as its own, and the earlier hit wins a tie).
-    return picture_item(name, "art/dining/plate.svg", (200, 70), TABLE_ITEMS, PLATE_AREAS, placed=CLINK, children=[area],
-                        box_size=(2.0, 0.45))
+    return picture_item(name, "art/dining/plate.svg", (200, 70), TABLE_ITEMS, PLATE_AREAS, placed=CLINK,
+                        children=[area], box_size=(2.0, 0.45))
 
 
 def glasses():
-    return picture_item("Glasses", "art/characters/glasses.svg", (290, 110), TABLE_ITEMS, FACE_AREAS, tag="glasses",
-                        pivot=(0.5, 0.5))
+    # Centred, like the face point they go on (the eyes' centre).
+    return picture_item("Glasses", "art/characters/glasses.svg", (290, 110), TABLE_ITEMS, FACE_AREAS,
+                        tag="glasses", pivot=(0.5, 0.5))
 
 
 def mask():
-    return picture_item("Mask", "art/characters/mask.svg", (260, 120), TABLE_ITEMS, FACE_AREAS, tag="mask", pivot=(0.5, 0.5))
+    return picture_item("Mask", "art/characters/mask.svg", (260, 120), TABLE_ITEMS, FACE_AREAS, tag="mask",
+                        pivot=(0.5, 0.5))
 
 
 def lipstick(colour):
@@ -106,13 +108,14 @@ def lipstick(colour):
     off, touching the lips with the stick colours them. The lips only feel a touch from something with a
     body, so the lipstick carries one (it never moves by itself: no gravity in this game)."""
     name = f"Lipstick {colour.capitalize()}"
-    cap = picture_item(f"Lipstick Cap {colour.capitalize()}", f"art/dining/lipstick_cap_{colour}.svg", (60, 90), TABLE_ITEMS + 1,
-                       [f"#{name.lower().replace(' ', '-')}-cap", "@table", "@counter"], placed="sounds/cap_pop.wav")
-    cap_place = {"name": "Cap Place", "id": f"{name.lower().replace(' ', '-')}-cap", "position": [0, 1.12],
+    cap_id = f"lipstick-{colour}-cap"
+    cap = picture_item(f"Lipstick Cap {colour.capitalize()}", f"art/dining/lipstick_cap_{colour}.svg", (60, 90),
+                       TABLE_ITEMS + 1, [f"#{cap_id}", "@table", "@counter"], placed=CAP_SOUND)
+    cap_place = {"name": "Cap Place", "id": cap_id, "position": [0, 1.12],
                  "components": [common.box([0.7, 1.0], [0, 0.45], trigger=True),
                                 {"type": "PlacingObjectData", "fields": {
                                     "isAutoGet": True, "objectForReference_SP": "..",
-                                    "arrayOfObjectPlacedSounds": ["sounds/cap_pop.wav"]}},
+                                    "arrayOfObjectPlacedSounds": [CAP_SOUND]}},
                                 {"type": "CapPlacementScript", "fields": {"lipstickObject": ".."}}],
                  # The cap place's first child is its point. The tube's own box stops below the cap, so a touch
                  # on the cap takes the cap.
@@ -156,7 +159,8 @@ def table():
 
 
 def chair(name, x, facing_left):
-    """A chair with one seat: a character let go over it sits down; a second one is refused."""
+    """A chair with one seat: a character let go over it sits down; a second one is refused. The seat plays
+    the state named after the clip ("Sit"), so each figure sits with its own clip."""
     seat = common.area("Seat", [0, CHAIR_SEAT], [1.6, 0.8], [[0, 0]], SEATED, group="seats", offset=[0, 0.2],
                        sounds=("sounds/pop.wav",), clipToPlay="animations/characters/woman_sit.json")
     return {"name": name, "position": [x, FLOOR],
