@@ -29,6 +29,10 @@ FIGURES = {
                 soles=1.82, legs=dict(size=(44.8, 134.4), joint=(22.4, 9.8), offset=-0.57), lips=None, dress=1),
 }
 
+# Lip drawings by head width (px): adults and children.
+LIP_SIZE = {170: (0.56, 0.34), 146.2: (0.48, 0.29)}
+LIP_COLOURS = ("purple", "pink", "red", "blue")
+
 # Drawing order inside a character, back to front.
 LEGS, UPPER_ARMS, TORSO, FOREARMS, HEAD, FACE = 0, 1, 2, 3, 4, 5
 ARM_REST = 12.0  # degrees outward from hanging straight down
@@ -86,6 +90,8 @@ def arm(name, f, side):
             {"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [0.4, 0.4]}},
             {"type": "PlacingObjectData", "fields": {"arrayOfPoints": ["./HoldPoint"],
                                                       "objectForReference_SMI": forearm + "#SkinnedSpriteMesh"}},
+            # Keeps a held item in the hand while the arm animates.
+            {"type": "HandScript"},
         ],
         "children": [{"name": "HoldPoint"}],
     }
@@ -95,6 +101,61 @@ def arm(name, f, side):
                           "components": [mesh(f"art/characters/{folder}/forearm_{side}.svg", FOREARMS, a["fore"],
                                               a["foreJoint"])],
                           "children": [hand]}]}
+
+
+def eyelids(art, head):
+    # The closed-eye picture starts hidden; the eye script shows it for each blink.
+    lid = sprite(art + "eyelids_closed.svg", FACE)
+    lid["enabled"] = False
+    return {"name": "Eyelids", "position": [0, head["eyelids"]],
+            "components": [lid, {"type": "EyeScript", "fields": {"minDelay": 2, "maxDelay": 5,
+                                                                 "IsSpriteRendererBased": True}}]}
+
+
+def lips(art, head, natural):
+    """The lips: a solid box a lipstick's body can touch, the natural lips (women and girls) and one hidden
+    drawing per lipstick colour, drawn over the natural ones."""
+    w, h = LIP_SIZE[head["size"][0]]
+    colours = []
+    for colour in LIP_COLOURS:
+        colours.append({"name": colour.capitalize(), "active": False,
+                        "components": [sprite(art + f"lips_{colour}.svg", FACE + 1)]})
+    components = [{"type": "BoxCollider2D", "fields": {"size": [w, h]}},
+                  {"type": "LipColliderScript", "fields": {"lipColor": [f"./{c['name']}" for c in colours]}}]
+    if natural:
+        components.insert(0, sprite(art + natural + ".svg", FACE))
+    return {"name": "Lips", "position": [0, head["lips"]], "components": components, "children": colours}
+
+
+def face_area(head):
+    """Where glasses and masks go: the face point is the eyes' centre; the face script shrinks the point to
+    the item's size on a face."""
+    return {"name": "FaceArea", "//group": "faces", "position": [0, head["eyelids"]],
+            "components": [{"type": "BoxCollider2D", "fields": {"isTrigger": True,
+                                                                "size": [r(head["size"][0] / 100 * 0.9), 0.6]}},
+                           {"type": "PlacingObjectData", "fields": {
+                               "arrayOfPoints": ["./FacePoint"], "objectForReference_SP": "../Eyelids",
+                               "arrayOfObjectPlacedSounds": ["sounds/pop.wav"]}},
+                           {"type": "FaceHandler"}],
+            "children": [{"name": "FacePoint"}]}
+
+
+def mouth(head):
+    """Food put in the mouth is eaten: the crunch plays and the food shrinks back to where it came from.
+    The box reaches below the chin, since a carried item hangs below the finger."""
+    width = r(head["size"][0] / 100 * 0.7)
+    return {"name": "Mouth", "//group": "mouths", "position": [0, head["lips"]],
+            "components": [{"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [width, 0.9],
+                                                                "offset": [0, -0.25]}},
+                           # Drawn over the lips, whatever colour they show.
+                           {"type": "PlacingObjectData", "fields": {
+                               "arrayOfPoints": ["./MouthPoint"], "isTouchedObjectReset": True,
+                               "objectForReference_SP": "../Lips/Blue",
+                               "arrayOfObjectPlacedSounds": ["sounds/pop.wav"]}},
+                           {"type": "EatingHandler", "fields": {"eatingSound": "sounds/crunch.wav",
+                                                                "drinkingSound": "sounds/gulp.wav"}}],
+            # Food shrinks from a bite's size, not from its size on the floor.
+            "children": [{"name": "MouthPoint", "scale": [0.4, 0.4]}]}
 
 
 def figure(name, f):
@@ -114,11 +175,7 @@ def figure(name, f):
     for n in (1, 2, 3):
         body_children.append({"name": f"Dress_{n}", "active": n == 1 + f["dress"], "position": torso_centre,
                               "components": [sprite(art + f"{f['torso']}_{n}.svg", TORSO)]})
-    face = [{"name": "Eyelids", "active": False, "position": [0, head["eyelids"]],
-             "components": [sprite(art + "eyelids_closed.svg", FACE)]}]
-    if f["lips"]:
-        face.append({"name": "Lips", "position": [0, head["lips"]],
-                     "components": [sprite(art + f["lips"] + ".svg", FACE)]})
+    face = [eyelids(art, head), lips(art, head, f["lips"]), face_area(head), mouth(head)]
     body_children.append({"name": "Head", "position": list(neck),
                           "children": [{"name": "Face", "position": [0, head["offset"]],
                                         "components": [sprite(art + "head.svg", HEAD)], "children": face}]})
