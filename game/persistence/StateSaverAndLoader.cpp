@@ -17,6 +17,7 @@
 #include "game/input/StateChangerObject.h"
 #include "game/input/SwitcherObject.h"
 #include "game/persistence/MyLevelData.h"
+#include "game/shell/GameManager.h"
 
 #include <algorithm>
 #include <optional>
@@ -64,6 +65,13 @@ void StateSaverAndLoader::Awake() {
 }
 
 void StateSaverAndLoader::Start() {
+    // The shared cap, lid and glass flags describe the room just left, whose caps and pourings are
+    // not kept: carried into this room they would lock its jar and bottles (a lid counted as off
+    // that nobody can put back) for the rest of the run.
+    GameManager::lidOff = false;
+    GameManager::pourDrink = false;
+    GameManager::isFull = false;
+
     myCamera = world().mainCamera();
     savingFileName = world().scenes().activeSceneName();
     pathName = MyLevelData::FilePath(world().service<engine::Device>().dataFolder(), savingFileName).string();

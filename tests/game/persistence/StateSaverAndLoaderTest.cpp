@@ -8,6 +8,7 @@
 #include "game/input/PlacingObjectData.h"
 #include "game/input/StateChangerObject.h"
 #include "game/input/SwitcherObject.h"
+#include "game/shell/GameManager.h"
 #include "tests/game/persistence/SaverRoomFixture.h"
 
 #include <fstream>
@@ -203,6 +204,16 @@ TEST_F(SaverTest, TheFirstVisitOrdersByHeightAndSettlesTheAreasItems) {
     EXPECT_NEAR(cup->transform().localPosition().y, 0.0f, 1e-4);
     EXPECT_EQ(placed, (std::vector<engine::GameObject*>{table->arrayOfPoints[1].get()}));
     table->OnObjectPlaced.Remove(this, 1);
+}
+
+TEST_F(SaverTest, EnteringARoomForgetsTheCapsLidsAndGlassesOfTheRoomLeft) {
+    GameManager::lidOff = true;
+    GameManager::pourDrink = true;
+    GameManager::isFull = true;
+    Begin();
+    EXPECT_FALSE(GameManager::lidOff);
+    EXPECT_FALSE(GameManager::pourDrink);
+    EXPECT_FALSE(GameManager::isFull);
 }
 
 // One room of its own per case.
