@@ -85,15 +85,17 @@ def arm(name, f, side):
     hand_name = "LeftHand" if side == "left" else "RightHand"
     forearm = root + "/" + ("LeftArm_3" if side == "left" else "RightArm_3")
     hand = {
-        "name": hand_name, "position": [0, -fore_len],
+        "name": hand_name, "//group": "hands", "position": [0, -fore_len],
         "components": [
-            {"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [0.4, 0.4]}},
+            # A roomy box: the arm sways while idle, and a small target is hard to hit with a finger.
+            {"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [0.8, 0.8]}},
             {"type": "PlacingObjectData", "fields": {"arrayOfPoints": ["./HoldPoint"],
                                                       "objectForReference_SMI": forearm + "#SkinnedSpriteMesh"}},
             # Keeps a held item in the hand while the arm animates.
             {"type": "HandScript"},
         ],
-        "children": [{"name": "HoldPoint"}],
+        # Items are drawn at their size on the floor; held, they take the size they have on a table.
+        "children": [{"name": "HoldPoint", "scale": [0.5, 0.5]}],
     }
     return {"name": name, "position": list(sh), "rotation": sign * ARM_REST,
             "components": [mesh(f"art/characters/{folder}/upper_arm_{side}.svg", UPPER_ARMS, a["upper"], a["upperJoint"])],

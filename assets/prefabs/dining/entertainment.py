@@ -135,7 +135,7 @@ def disk(n):
         "name": f"Music Disk {n}", "tag": DISK_TAGS[n - 1], "scale": [DISK_SCALE, DISK_SCALE],
         "components": [common.sprite(ART + f"disk_{n}.svg", ORDER_ON_SHELF, pivot=[0.5, 0]),
                        common.box([1.6, 1.6], [0, 0.85]),
-                       common.item([DISK_AREA_PATH, SHELF_PATH, "@table"])],
+                       common.item([DISK_AREA_PATH, SHELF_PATH, "@table", "@hands"])],
     }
 
 

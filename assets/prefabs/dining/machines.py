@@ -23,7 +23,7 @@ SOUND_BEEP = "sounds/vending_beep.wav"
 
 FURNITURE_ORDER = 5
 # Where the room's own table, plates and mouths are (their owners fill these groups).
-FOOD_AREAS = ["@plates", "@table", "@mouths"]
+FOOD_AREAS = ["@plates", "@table", "@mouths", "@hands"]
 
 
 def picture(path, scale, order, pivot=None, layer="Default", name="Picture", position=(0, 0)):
@@ -48,7 +48,7 @@ def prop_item(name, position, art, scale, size_px, areas, order, tap=common.SOUN
 
 def coin(name, position, order, layer="Default", **fields):
     """A coin standing on its edge; it goes on the table or falls to whatever is below it."""
-    return prop_item(name, position, COIN, COIN_SIZE / 0.9, [90, 90], ["@table"], order, tap=SOUND_COIN_PICK,
+    return prop_item(name, position, COIN, COIN_SIZE / 0.9, [90, 90], ["@table", "@hands"], order, tap=SOUND_COIN_PICK,
                      tag="coin", layer=layer, placed=SOUND_COIN_PICK, **fields)
 
 
@@ -186,7 +186,7 @@ def vending_machine():
     for i in range(4):
         if i % 2 == 0:
             goods.append(prop_item(f"Vending Can {i // 2 + 1}", VENDING.at(150, 522), "art/dining/vending_can.svg",
-                                   0.6, [70, 120], ["@table", "@mouths"], common.floor_order()))
+                                   0.6, [70, 120], ["@table", "@mouths", "@hands"], common.floor_order()))
         else:
             goods.append(prop_item(f"Vending Snack {i // 2 + 1}", VENDING.at(230, 522),
                                    "art/dining/vending_snack.svg", 0.5, [110, 140], FOOD_AREAS,

@@ -35,8 +35,8 @@ TABLE_ITEMS = 550
 CHAIR_ORDER = 600
 SEATED = 620
 
-FOOD_AREAS = ["@mouths", "@plates", "@table", "@counter"]
-TABLEWARE_AREAS = ["@plates", "@table", "@counter"]
+FOOD_AREAS = ["@mouths", "@plates", "@table", "@counter", "@hands"]
+TABLEWARE_AREAS = ["@plates", "@table", "@counter", "@hands"]
 PLATE_AREAS = ["@table", "@counter"]
 FACE_AREAS = ["@faces", "@table"]
 
