@@ -146,7 +146,7 @@ def fridge_y(px):
 
 def fridge():
     inner_x = round((160 - 180) * FRIDGE_SCALE / 100, 3)
-    xs = [[round(inner_x + dx, 3), 0] for dx in (-0.6, 0.0, 0.6)]
+    xs = [[-0.6, 0], [0, 0], [0.6, 0]]
     shelf = {}
     for i, row in enumerate((164, 294, 424)):
         shelf[i] = common.area(f"Fridge Shelf {i + 1}", [inner_x, fridge_y(row)], [2.0, 0.9], xs, INSIDE,
