@@ -41,6 +41,9 @@ GLASS_SIZE = [0.5, 0.7]
 BOTTLE_SCALE = 0.3          # the bottle picture (100 x 260 px)
 BOTTLE_NECK = 0.68          # where the cap sits on the neck
 CAP_SCALE = 0.45
+# A press goes to the collider whose subtree is drawn in front, and an area counts what stands on it:
+# the cap is drawn well above its bottle so that it wins over an area it overlaps.
+CAP_ABOVE = 3
 
 # Where a loose item may go in this corner (besides the room's table, plates and mouths).
 SHELVES = "@kitchen_shelves"
@@ -108,7 +111,7 @@ def bottle(number, order):
                           common.item([CAPS, "@counter", "@table"], tap=SOUND_CAP, placed=SOUND_CAP,
                                       isAllowToDrag=False),
                           {"type": "LidOffScript", "fields": {"lidSound": SOUND_CAP}}],
-           "children": [picture(D + "bottle_cap.svg", CAP_SCALE, order + 1)]}
+           "children": [picture(D + "bottle_cap.svg", CAP_SCALE, order + CAP_ABOVE)]}
     pour = {"name": "Pour", "position": [0, 0.74],
             "//": "Juice running out of the tilted bottle's neck.",
             "components": [{"type": "ParticleSystem", "fields": {
@@ -235,8 +238,9 @@ def fruit_basket():
 
 
 def counter():
-    top = common.area("Counter Top", [0, COUNTER_TOP_Y], [4.7, 0.8], COUNTER_POINTS, COUNTER_TOP, group="counter",
-                      offset=[0, 0.4])
+    # Low enough to stay clear of the bottles' caps.
+    top = common.area("Counter Top", [0, COUNTER_TOP_Y], [4.7, 0.6], COUNTER_POINTS, COUNTER_TOP, group="counter",
+                      offset=[0, 0.3])
     top["children"][1]["children"] = [pouring_glass(1, COUNTER_TOP)]
     bottles = []
     for i, x in enumerate(BOTTLE_XS):
