@@ -287,11 +287,10 @@ def water_dispenser():
               "components": [common.sprite(D + "liquid_water.svg", INSIDE - 3, pivot=[0.5, 1.0], drawMode=1,
                                            size=[0.1, round(spout[1] - tray[1], 3)])]}
     return {"name": "Water Dispenser", "position": [DISPENSER_X, FLOOR],
-            "components": [],
             "children": [picture(D + "water_dispenser.svg", DISPENSER_SCALE, FURNITURE), lever, stream, tap]}
 
 
 def build():
-    # Top-level furniture: a room opened again puts every area and item back under its saved parent, and
-    # what is not listed there (the room itself) would be left behind.
+    # Furniture stands at the top of the room: a room opened again gives every saved object its saved
+    # parent, and a parent the room does not save (a wrapper around the corner) counts as none.
     return {"objects": [fridge(), wall_cupboard(), counter(), water_dispenser()], "camera_children": []}
