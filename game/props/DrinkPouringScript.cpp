@@ -1,6 +1,7 @@
 #include "game/props/DrinkPouringScript.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision2D.h"
@@ -50,6 +51,29 @@ engine::SpriteRenderer* DrinkPouringScript::liquid() const {
         return nullptr;
     }
     return gameObject().child(0)->GetComponent<engine::SpriteRenderer>();
+}
+
+void DrinkPouringScript::Start() {
+    auto* sprite = liquid();
+    if (!sprite) {
+        return;
+    }
+    // Until something is stored the glass shows the level the room gives it.
+    auto& prefs = world().service<engine::Prefs>();
+    const std::string& key = gameObject().child(0)->name();
+    if (prefs.HasKey(key)) {
+        sprite->size = {sprite->size.x, prefs.GetFloat(key)};
+    }
+    storedLevel_ = sprite->size.y;
+}
+
+void DrinkPouringScript::Update() {
+    auto* sprite = liquid();
+    if (!sprite || sprite->size.y == storedLevel_) {
+        return;
+    }
+    storedLevel_ = sprite->size.y;
+    world().service<engine::Prefs>().SetFloat(gameObject().child(0)->name(), storedLevel_);
 }
 
 void DrinkPouringScript::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -170,6 +170,26 @@ TEST_F(BottlePourTest, AGlassCarriedOntoAStandingBottleIsPutDownWithoutPouring) 
     EXPECT_FALSE(particles->isPlaying());
 }
 
+TEST_F(BottlePourTest, APouredGlassKeepsItsLevelInTheStoreAndADrunkGlassItsEmptiness) {
+    auto& prefs = world.service<engine::Prefs>();
+    prefs.SetFloat("GlassB Juice", 0.31f); // glass B was left full on an earlier visit
+    Begin();
+    EXPECT_FLOAT_EQ(Liquid(*glassB).size.y, 0.31f);
+    EXPECT_FLOAT_EQ(Liquid(*glassB).size.x, 0.2f);
+    EXPECT_FLOAT_EQ(Liquid(*glassA).size.y, 0.0f) << "nothing stored: the room's own level";
+
+    GameManager::pourDrink = true;
+    DragOnto(*glassA);
+    Run(4.0f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("GlassA Juice"), 0.31f);
+
+    // Someone drinks glass B (the mouth empties the liquid); that is kept too.
+    Liquid(*glassB).size = {0.18f, 0.0f};
+    Frame();
+    EXPECT_TRUE(prefs.HasKey("GlassB Juice"));
+    EXPECT_FLOAT_EQ(prefs.GetFloat("GlassB Juice"), 0.0f);
+}
+
 class BottleCapTest : public BottlePourTest {
 protected:
     BottleCapTest() {
