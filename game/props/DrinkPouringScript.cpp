@@ -1,6 +1,7 @@
 #include "game/props/DrinkPouringScript.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collision2D.h"
@@ -9,11 +10,32 @@
 #include "engine/tween/Tweens.h"
 #include "game/input/Interactable.h"
 #include "game/input/ItemMover.h"
+#include "game/props/LidOffScript.h"
 #include "game/shell/GameManager.h"
 
 namespace game {
 
 namespace {
+// The touching body is the carried item or one of its parts.
+bool IsPartOf(const engine::GameObject* part, const engine::GameObject* item) {
+    for (const engine::GameObject* o = part; o; o = o->parent()) {
+        if (o == item) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A cap still sitting on the bottle (before it is tapped off it is a direct child).
+bool HasCapOn(const engine::GameObject& bottle) {
+    for (int i = 0; i < bottle.childCount(); ++i) {
+        if (bottle.child(i)->GetComponent<LidOffScript>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SetDraggable(engine::GameObject* object, bool draggable) {
     if (!object) {
         return;
@@ -31,6 +53,29 @@ engine::SpriteRenderer* DrinkPouringScript::liquid() const {
     return gameObject().child(0)->GetComponent<engine::SpriteRenderer>();
 }
 
+void DrinkPouringScript::Start() {
+    auto* sprite = liquid();
+    if (!sprite) {
+        return;
+    }
+    // Until something is stored the glass shows the level the room gives it.
+    auto& prefs = world().service<engine::Prefs>();
+    const std::string& key = gameObject().child(0)->name();
+    if (prefs.HasKey(key)) {
+        sprite->size = {sprite->size.x, prefs.GetFloat(key)};
+    }
+    storedLevel_ = sprite->size.y;
+}
+
+void DrinkPouringScript::Update() {
+    auto* sprite = liquid();
+    if (!sprite || sprite->size.y == storedLevel_) {
+        return;
+    }
+    storedLevel_ = sprite->size.y;
+    world().service<engine::Prefs>().SetFloat(gameObject().child(0)->name(), storedLevel_);
+}
+
 void DrinkPouringScript::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!collision.gameObject || !collision.gameObject->CompareTag("drink")) {
         return;
@@ -39,6 +84,11 @@ void DrinkPouringScript::OnCollisionEnter2D(const engine::Collision2D& collision
         return;
     }
     engine::GameObject* bottle = ItemMover::selectedItem.get();
+    // Only a carried bottle pours: not a glass carried onto a standing bottle, and not a bottle that
+    // still has its own cap on while another bottle's cap is off.
+    if (!IsPartOf(collision.gameObject, bottle) || HasCapOn(*bottle)) {
+        return;
+    }
     SetDraggable(&gameObject(), false);
     // Taking the bottle from the mover ends the drag here; its drop does nothing.
     ItemMover::selectedItem.reset();

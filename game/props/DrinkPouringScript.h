@@ -14,6 +14,8 @@ namespace game {
 // A glass that bottles pour into. A bottle with its cap off, dragged onto the glass, is taken from
 // the finger, flies above the glass, tilts and pours until the liquid (the glass's first child, a
 // sliced sprite whose height is the level) is full; then it straightens and drops where it is.
+// The level is kept in the store under the liquid's name, so a poured glass is still full (and a
+// glass someone drank from still empty) on the next visit.
 class DrinkPouringScript : public engine::Behaviour {
 public:
     static constexpr float kPourStep = 0.03f;
@@ -23,6 +25,10 @@ public:
     // The level reached by the current pour.
     float height = 0.0f;
 
+    // Shows the stored level, if any.
+    void Start() override;
+    // Stores the level whenever it has changed: pouring, and drinking (which empties the liquid).
+    void Update() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     // One pouring step; true once the glass is full.
     bool DrinkInGlass(engine::GameObject& bottle);
@@ -31,6 +37,7 @@ private:
     engine::Sequence Pour(engine::Handle<engine::GameObject> bottle);
     void StartPouring(engine::GameObject& bottle, engine::GameObject& touching);
     engine::SpriteRenderer* liquid() const;
+    float storedLevel_ = 0.0f;
 };
 
 } // namespace game

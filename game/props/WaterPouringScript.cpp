@@ -31,8 +31,26 @@ void WaterPouringScript::FillGlass(engine::GameObject* point) {
     glass->StartUp();
     if (!lever->isOpen) {
         glass->DonotFillGlassWithLiquid();
+        filling_.reset();
     } else if (!glass->isGlassFull) {
         glass->FillGlassWithLiquid();
+        filling_ = glass;
+    }
+}
+
+void WaterPouringScript::Update() {
+    FillGlassScript* glass = filling_.get();
+    if (!glass) {
+        return;
+    }
+    engine::GameObject* point = gameObject().childCount() > 0 ? gameObject().child(0) : nullptr;
+    const bool underTap = point && glass->gameObject().parent() == point;
+    if (glass->isGlassFull || !underTap) {
+        // A glass picked up from under the open tap keeps the level it reached, like closing the lever.
+        if (!glass->isGlassFull) {
+            glass->DonotFillGlassWithLiquid();
+        }
+        filling_.reset();
     }
 }
 

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class FillGlassScript;
 class PlacingObjectData;
 
 // The place under the dispenser's tap (a placing area; its first child is the point where a glass
@@ -17,11 +18,15 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Stops a filling glass that has been taken from under the tap.
+    void Update() override;
     // Starts or stops filling the glass standing on `point`, as the lever says.
     void FillGlass(engine::GameObject* point);
 
 private:
     PlacedEventSubscription placed_;
+    // The glass this tap started filling, while it may still be filling.
+    engine::Handle<FillGlassScript> filling_;
 };
 
 } // namespace game

@@ -154,6 +154,42 @@ TEST_F(BottlePourTest, AfterOneFullGlassNothingPoursUntilSomeoneDrinksThenTheGla
     EXPECT_FLOAT_EQ(Liquid(*glassA).size.x, 0.18f);
 }
 
+TEST_F(BottlePourTest, AGlassCarriedOntoAStandingBottleIsPutDownWithoutPouring) {
+    Begin();
+    GameManager::pourDrink = true;
+    ItemMover::selectedItem = &glassA->gameObject();
+    Touch(*glassA, bottle->gameObject());
+    Run(3.0f);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &glassA->gameObject()) << "still in the finger";
+    EXPECT_TRUE(Item(*glassA).isAllowToDrag);
+    EXPECT_FLOAT_EQ(Liquid(*glassA).size.y, 0.0f);
+    EXPECT_NEAR(glassA->transform().eulerAngles().z, 0.0f, 0.01f) << "the glass does not tilt";
+    const glm::vec3 p = glassA->transform().position();
+    EXPECT_NEAR(p.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(p.y, -2.0f, 1e-4f);
+    EXPECT_FALSE(particles->isPlaying());
+}
+
+TEST_F(BottlePourTest, APouredGlassKeepsItsLevelInTheStoreAndADrunkGlassItsEmptiness) {
+    auto& prefs = world.service<engine::Prefs>();
+    prefs.SetFloat("GlassB Juice", 0.31f); // glass B was left full on an earlier visit
+    Begin();
+    EXPECT_FLOAT_EQ(Liquid(*glassB).size.y, 0.31f);
+    EXPECT_FLOAT_EQ(Liquid(*glassB).size.x, 0.2f);
+    EXPECT_FLOAT_EQ(Liquid(*glassA).size.y, 0.0f) << "nothing stored: the room's own level";
+
+    GameManager::pourDrink = true;
+    DragOnto(*glassA);
+    Run(4.0f);
+    EXPECT_FLOAT_EQ(prefs.GetFloat("GlassA Juice"), 0.31f);
+
+    // Someone drinks glass B (the mouth empties the liquid); that is kept too.
+    Liquid(*glassB).size = {0.18f, 0.0f};
+    Frame();
+    EXPECT_TRUE(prefs.HasKey("GlassB Juice"));
+    EXPECT_FLOAT_EQ(prefs.GetFloat("GlassB Juice"), 0.0f);
+}
+
 class BottleCapTest : public BottlePourTest {
 protected:
     BottleCapTest() {
@@ -199,6 +235,24 @@ TEST_F(BottleCapTest, ATapLiftsTheCapOffAndASecondTapDuringTheAnimationOnlyStops
     Run(2.0f);
     EXPECT_NEAR(cap->transform().position().x, 4.6f, 1e-4f);
     EXPECT_FALSE(cap->stop);
+}
+
+TEST_F(BottleCapTest, ABottleWithItsCapOnDoesNotPourWhileAnotherBottlesCapIsOff) {
+    Begin();
+    // Another bottle's cap has come off: bottles may pour, but this one is still closed.
+    GameManager::lidOff = true;
+    GameManager::pourDrink = true;
+    DragOnto(*glassA);
+    Run(3.0f);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &bottle->gameObject());
+    EXPECT_FLOAT_EQ(Liquid(*glassA).size.y, 0.0f);
+    EXPECT_TRUE(Item(*glassA).isAllowToDrag);
+
+    // With its own cap off too it pours.
+    cap->gameObject().SetParent(nullptr, true);
+    DragOnto(*glassA);
+    Run(4.0f);
+    EXPECT_FLOAT_EQ(Liquid(*glassA).size.y, 0.31f);
 }
 
 TEST_F(BottleCapTest, PuttingTheCapBackClosesTheBottleAndTakingItOffOpensItAgain) {
@@ -386,6 +440,31 @@ TEST_F(WaterDispenserTest, AGlassPlacedUnderAnOpenTapFillsAndUnderAClosedOneDoes
     room.Run(0.05f);
     EXPECT_GT(room.Level(), 0.0f);
     EXPECT_TRUE(room.glass->hasLiquid);
+}
+
+TEST_F(WaterDispenserTest, AGlassTakenFromUnderTheOpenTapStopsFillingAndKeepsItsLevel) {
+    DispenserRoom room({});
+    room.TapLever();
+    room.Run(0.25f);
+    engine::GameObject& glassObject = room.glass->gameObject();
+    glassObject.SetParent(nullptr, true); // picked up
+    room.Frame();
+    const float reached = room.Level();
+    EXPECT_GT(reached, 0.0f);
+    EXPECT_LT(reached, 0.3f);
+    room.Run(1.0f);
+    EXPECT_FLOAT_EQ(room.Level(), reached) << "no water away from the tap";
+    EXPECT_FALSE(room.glass->isGlassFull);
+    EXPECT_FALSE(glassObject.GetComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_FLOAT_EQ(room.Stored(), reached);
+
+    // Put back under the still open tap, it fills on from there.
+    glassObject.SetParent(room.point, true);
+    room.area->PlayObjectPlacedEvent(room.point);
+    room.Frame();
+    EXPECT_GT(room.Level(), reached);
+    room.Run(2.0f);
+    EXPECT_FLOAT_EQ(room.Level(), 0.3f);
 }
 
 } // namespace
