@@ -65,12 +65,11 @@ void StateSaverAndLoader::Awake() {
 }
 
 void StateSaverAndLoader::Start() {
-    // The shared cap, lid and glass flags describe the room just left, whose caps and pourings are
-    // not kept: carried into this room they would lock its jar and bottles (a lid counted as off
-    // that nobody can put back) for the rest of the run.
+    // "A lid is off" describes the room just left: its jar does not come along, and this room's jar
+    // starts closed (or is restored later). Carried in, the flag would keep this room's jar lid and
+    // bottle caps from ever being tapped open again in this run. Whether a bottle may pour and whether
+    // a glass is full stay as they are: the bottles and glasses keep their own state across a visit.
     GameManager::lidOff = false;
-    GameManager::pourDrink = false;
-    GameManager::isFull = false;
 
     myCamera = world().mainCamera();
     savingFileName = world().scenes().activeSceneName();

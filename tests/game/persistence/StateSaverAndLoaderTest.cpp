@@ -206,14 +206,15 @@ TEST_F(SaverTest, TheFirstVisitOrdersByHeightAndSettlesTheAreasItems) {
     table->OnObjectPlaced.Remove(this, 1);
 }
 
-TEST_F(SaverTest, EnteringARoomForgetsTheCapsLidsAndGlassesOfTheRoomLeft) {
+TEST_F(SaverTest, EnteringARoomForgetsALidLeftOffInTheRoomLeft) {
     GameManager::lidOff = true;
     GameManager::pourDrink = true;
     GameManager::isFull = true;
     Begin();
     EXPECT_FALSE(GameManager::lidOff);
-    EXPECT_FALSE(GameManager::pourDrink);
-    EXPECT_FALSE(GameManager::isFull);
+    EXPECT_TRUE(GameManager::pourDrink);
+    EXPECT_TRUE(GameManager::isFull);
+    GameManager::ResetForNewLaunch();
 }
 
 // One room of its own per case.
