@@ -110,6 +110,8 @@ void CheckThePourAndTheFillRan(engine::World& world) {
 
 void BM_DiningRoomFrameWhilePouringAndFilling(benchmark::State& state) {
     std::vector<double> frameMs;
+    // Grown before timing, so that the only allocations counted are the room's own.
+    frameMs.reserve(static_cast<std::size_t>(state.max_iterations) * kTimedFrames);
     long long allocated = 0;
     long long timedFrames = 0;
     long long tweenFrames = 0;
