@@ -266,7 +266,7 @@ TEST_F(FrameRendererTest, EdgeOnAndDegenerateTransformsDrawNothingAndDoNotCrash)
     edgeOn.transform().setEulerAngles({0.0f, 90.0f, 0.0f});
     SpriteRenderer& flat = AddSprite("Flat", Solid("red.svg", "#ff0000"), glm::vec3(1.0f, 0.0f, 0.0f));
     flat.transform().setLocalScale({0.0f, 1.0f, 1.0f});
-    SpriteRenderer& far = AddSprite("Far", Solid("red.svg", "#ff0000"), glm::vec3(1e20f, 0.0f, 0.0f));
+    (void)AddSprite("Far", Solid("red.svg", "#ff0000"), glm::vec3(1e20f, 0.0f, 0.0f));
     SpriteRenderer& nan = AddSprite("NaN", Solid("red.svg", "#ff0000"), glm::vec3(std::nanf(""), 0.0f, 0.0f));
     nan.sortingOrder = 1;
     SDL_Surface* s = Render();
