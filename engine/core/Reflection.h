@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -415,5 +416,12 @@ template <class T, class Base = void, class Fn> bool RegisterType(const char* na
 // Calls a reflected operation by name on a component. Returns false (and logs) when the component's
 // type has no such operation.
 bool CallOperation(Component& component, std::string_view operation, const OperationArgument& argument = {});
+
+// A plain field (a flag, a number, a string: no object reference, no asset) of the first component on
+// `object` whose type has a field of that name, read or written by name. For a game class that shares
+// a flag with a class it does not otherwise know. nullopt / false when no component has the field (or,
+// for a write, when the value does not fit it).
+[[nodiscard]] std::optional<nlohmann::json> ReadFieldByName(const GameObject& object, std::string_view field);
+bool WriteFieldByName(GameObject& object, std::string_view field, const nlohmann::json& value);
 
 } // namespace engine

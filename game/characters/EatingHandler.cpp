@@ -13,39 +13,10 @@
 #include "game/shell/GameManager.h"
 
 #include <nlohmann/json.hpp>
-#include <typeindex>
 
 namespace game {
 
 namespace {
-
-class NoReferences final : public engine::ReadContext, public engine::WriteContext {
-public:
-    engine::Object* ResolveReference(const nlohmann::json&, bool, bool (*)(const engine::Object*)) override {
-        return nullptr;
-    }
-    std::shared_ptr<const engine::Asset> LoadAsset(std::type_index, const std::string&) override {
-        return nullptr;
-    }
-    void Error(const std::string& message) override { engine::Log::Warning(message); }
-    nlohmann::json Reference(const engine::Object*) override { return nullptr; }
-};
-
-struct FlagField {
-    engine::Component* component = nullptr;
-    const engine::FieldInfo* field = nullptr;
-};
-
-FlagField FindHasLiquid(const engine::GameObject& glass) {
-    for (const auto& component : glass.components()) {
-        const engine::Component* raw = component.get();
-        const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(std::type_index(typeid(*raw)));
-        if (const engine::FieldInfo* field = type ? type->FindField("hasLiquid") : nullptr) {
-            return {component.get(), field};
-        }
-    }
-    return {};
-}
 
 engine::SpriteRenderer* LiquidOf(engine::GameObject& glass) {
     return glass.childCount() > 0 ? glass.child(0)->GetComponent<engine::SpriteRenderer>() : nullptr;
@@ -53,25 +24,15 @@ engine::SpriteRenderer* LiquidOf(engine::GameObject& glass) {
 } // namespace
 
 std::optional<bool> ReadHasLiquid(const engine::GameObject& glass) {
-    const FlagField flag = FindHasLiquid(glass);
-    if (!flag.field) {
+    const std::optional<nlohmann::json> value = engine::ReadFieldByName(glass, "hasLiquid");
+    if (!value || !value->is_boolean()) {
         return std::nullopt;
     }
-    NoReferences context;
-    const nlohmann::json value = flag.field->get(*flag.component, context);
-    if (!value.is_boolean()) {
-        return std::nullopt;
-    }
-    return value.get<bool>();
+    return value->get<bool>();
 }
 
 bool WriteHasLiquid(engine::GameObject& glass, bool value) {
-    const FlagField flag = FindHasLiquid(glass);
-    if (!flag.field) {
-        return false;
-    }
-    NoReferences context;
-    return flag.field->set(*flag.component, value, context);
+    return engine::WriteFieldByName(glass, "hasLiquid", value);
 }
 
 void EatingHandler::OnEnable() {

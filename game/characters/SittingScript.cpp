@@ -10,20 +10,6 @@
 
 namespace game {
 
-namespace {
-
-class NoReferences final : public engine::ReadContext {
-public:
-    engine::Object* ResolveReference(const nlohmann::json&, bool, bool (*)(const engine::Object*)) override {
-        return nullptr;
-    }
-    std::shared_ptr<const engine::Asset> LoadAsset(std::type_index, const std::string&) override {
-        return nullptr;
-    }
-    void Error(const std::string& message) override { engine::Log::Warning(message); }
-};
-} // namespace
-
 void SittingScript::OnEnable() {
     placed_.Subscribe(*this, [this](engine::GameObject* point) { OnObjectPlaced(point); });
 }
@@ -36,18 +22,9 @@ void SittingScript::StartWashing() {
     if (!shower) {
         return;
     }
-    for (const auto& component : shower->components()) {
-        const engine::Component* raw = component.get();
-        const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(std::type_index(typeid(*raw)));
-        const engine::FieldInfo* field = type ? type->FindField("operationStart") : nullptr;
-        if (!field) {
-            continue;
-        }
-        NoReferences context;
-        if (!field->set(*component, true, context)) {
-            engine::Log::Warning("SittingScript::StartWashing(): operationStart could not be set");
-        }
-        return;
+    if (!engine::WriteFieldByName(*shower, "operationStart", true)) {
+        engine::Log::Warning("SittingScript::StartWashing(): " + shower->name() +
+                             " has no operationStart to set");
     }
 }
 
