@@ -21,6 +21,11 @@ namespace {
 engine::SpriteRenderer* LiquidOf(engine::GameObject& glass) {
     return glass.childCount() > 0 ? glass.child(0)->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
+
+// A glass a bottle poured into keeps its level under its liquid's name: drunk, it is empty next visit.
+void StoreEmpty(engine::GameObject& glass) {
+    glass.world().service<engine::Prefs>().SetFloat(glass.child(0)->name(), 0.0f);
+}
 } // namespace
 
 std::optional<bool> ReadHasLiquid(const engine::GameObject& glass) {
@@ -85,6 +90,7 @@ void EatingHandler::DrinkInDiningRoom(engine::GameObject& glass) {
     GameManager::isFull = false;
     if (auto* draggedLiquid = LiquidOf(*dragged)) {
         draggedLiquid->size.y = 0.0f;
+        StoreEmpty(*dragged);
     }
 }
 
@@ -98,6 +104,7 @@ void EatingHandler::DrinkAtWedding(engine::GameObject&) {
     GameManager::isFull = false;
     if (auto* liquid = LiquidOf(*dragged)) {
         liquid->size = {0.18f, 0.0f};
+        StoreEmpty(*dragged);
     }
 }
 

@@ -58,22 +58,13 @@ void DrinkPouringScript::Start() {
     if (!sprite) {
         return;
     }
-    // Until something is stored the glass shows the level the room gives it.
+    // Until something is stored the glass shows the level the room gives it. The pour stores the level
+    // it reaches; a character drinking the glass stores it empty.
     auto& prefs = world().service<engine::Prefs>();
     const std::string& key = gameObject().child(0)->name();
     if (prefs.HasKey(key)) {
         sprite->size = {sprite->size.x, prefs.GetFloat(key)};
     }
-    storedLevel_ = sprite->size.y;
-}
-
-void DrinkPouringScript::Update() {
-    auto* sprite = liquid();
-    if (!sprite || sprite->size.y == storedLevel_) {
-        return;
-    }
-    storedLevel_ = sprite->size.y;
-    world().service<engine::Prefs>().SetFloat(gameObject().child(0)->name(), storedLevel_);
 }
 
 void DrinkPouringScript::OnCollisionEnter2D(const engine::Collision2D& collision) {
@@ -140,6 +131,7 @@ bool DrinkPouringScript::DrinkInGlass(engine::GameObject& bottle) {
     }
     if (sprite) {
         sprite->size = {sprite->size.x, kFullHeight};
+        world().service<engine::Prefs>().SetFloat(gameObject().child(0)->name(), kFullHeight);
     }
     for (auto* particles : bottle.GetComponentsInChildren<engine::ParticleSystem>(true)) {
         particles->Stop();

@@ -25,10 +25,8 @@ public:
     // The level reached by the current pour.
     float height = 0.0f;
 
-    // Shows the stored level, if any.
+    // Shows the stored level, if any (kept under the liquid's name: full after a pour, 0 once drunk).
     void Start() override;
-    // Stores the level whenever it has changed: pouring, and drinking (which empties the liquid).
-    void Update() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     // One pouring step; true once the glass is full.
     bool DrinkInGlass(engine::GameObject& bottle);
@@ -37,7 +35,6 @@ private:
     engine::Sequence Pour(engine::Handle<engine::GameObject> bottle);
     void StartPouring(engine::GameObject& bottle, engine::GameObject& touching);
     engine::SpriteRenderer* liquid() const;
-    float storedLevel_ = 0.0f;
 };
 
 } // namespace game

@@ -393,6 +393,7 @@ TEST_F(DrinkTest, InTheWeddingHallTheGlassEmptiesAtTheMouthAndMayBeFilledAgain) 
     EXPECT_FALSE(ItemMover::selectedItem);
     EXPECT_FALSE(GameManager::isFull);
     EXPECT_EQ(liquid->size, glm::vec2(0.18f, 0.0f));
+    EXPECT_FLOAT_EQ(world.service<engine::Prefs>().GetFloat("liquid"), 0.0f) << "empty on the next visit";
     Run(1.0f);
     EXPECT_TRUE(Near(glass->transform().position(), {1.6f, 1.0f, 0.0f})); // stays where it was let go
 }
@@ -480,6 +481,7 @@ TEST_F(DrinkTest, InTheDiningRoomAPouredGlassEmptiesWhereItIsAndFreesTheBottles)
     EXPECT_FALSE(GameManager::isFull);
     EXPECT_FALSE(sounds->effectSource->playingOneShots().empty());
     EXPECT_EQ(liquid->size, glm::vec2(0.3f, 0.0f));
+    EXPECT_FLOAT_EQ(world.service<engine::Prefs>().GetFloat("liquid"), 0.0f) << "empty on the next visit";
     Run(1.0f);
     EXPECT_TRUE(Near(glass->transform().position(), {1.6f, 1.0f, 0.0f}));
 }

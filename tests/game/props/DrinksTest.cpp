@@ -170,7 +170,7 @@ TEST_F(BottlePourTest, AGlassCarriedOntoAStandingBottleIsPutDownWithoutPouring) 
     EXPECT_FALSE(particles->isPlaying());
 }
 
-TEST_F(BottlePourTest, APouredGlassKeepsItsLevelInTheStoreAndADrunkGlassItsEmptiness) {
+TEST_F(BottlePourTest, APouredGlassKeepsItsLevelInTheStore) {
     auto& prefs = world.service<engine::Prefs>();
     prefs.SetFloat("GlassB Juice", 0.31f); // glass B was left full on an earlier visit
     Begin();
@@ -182,12 +182,6 @@ TEST_F(BottlePourTest, APouredGlassKeepsItsLevelInTheStoreAndADrunkGlassItsEmpti
     DragOnto(*glassA);
     Run(4.0f);
     EXPECT_FLOAT_EQ(prefs.GetFloat("GlassA Juice"), 0.31f);
-
-    // Someone drinks glass B (the mouth empties the liquid); that is kept too.
-    Liquid(*glassB).size = {0.18f, 0.0f};
-    Frame();
-    EXPECT_TRUE(prefs.HasKey("GlassB Juice"));
-    EXPECT_FLOAT_EQ(prefs.GetFloat("GlassB Juice"), 0.0f);
 }
 
 class BottleCapTest : public BottlePourTest {
