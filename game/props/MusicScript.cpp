@@ -26,7 +26,7 @@ void MusicScript::GiveBackgroundMusicBack(engine::World& world) {
     // When the whole game shuts down the music may be gone first: then there is nothing to give back.
     engine::GameObject* music = world.Find("BGMusic");
     if (auto* source = music ? music->GetComponent<engine::AudioSource>() : nullptr) {
-        source->volume = GameManager::musicState ? kBackgroundVolume : 0.0f;
+        source->volume = GameManager::BackgroundMusicVolume();
     }
 }
 

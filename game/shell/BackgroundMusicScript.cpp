@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/MainMenuScript.h"
 
 namespace game {
@@ -18,13 +17,9 @@ void BackgroundMusicScript::Awake() {
         world().Destroy(self);
         return;
     }
-    MainMenuScript::bgMusic = engine::Handle<engine::GameObject>(&self);
-    world().DontDestroyOnLoad(self);
-    if (auto* source = self.GetComponent<engine::AudioSource>()) {
-        source->volume = GameManager::musicState ? GameManager::bgMusicVolume : 0.0f;
-        if (!source->isPlaying()) {
-            source->Play();
-        }
+    MainMenuScript::KeepAsBackgroundMusic(self);
+    if (auto* source = self.GetComponent<engine::AudioSource>(); source && !source->isPlaying()) {
+        source->Play();
     }
 }
 

@@ -30,6 +30,9 @@ public:
 
     void ShowAdsOnScene();
 
+    // The background music's volume: its usual volume, or silent while music is switched off.
+    static float BackgroundMusicVolume() { return musicState ? bgMusicVolume : 0.0f; }
+
     // Back to the launch values (tests start every case from a fresh launch).
     static void ResetForNewLaunch();
 };

@@ -40,6 +40,14 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 } // namespace
 
+void MainMenuScript::KeepAsBackgroundMusic(engine::GameObject& music) {
+    bgMusic = engine::Handle<engine::GameObject>(&music);
+    music.world().DontDestroyOnLoad(music);
+    if (auto* source = music.GetComponent<engine::AudioSource>()) {
+        source->volume = GameManager::BackgroundMusicVolume();
+    }
+}
+
 void MainMenuScript::Start() {
     world().service<engine::Device>().KeepScreenAwake(true);
 
@@ -49,10 +57,7 @@ void MainMenuScript::Start() {
     }
     bgMusic = bgMusicInstance;
     if (bgMusic) {
-        world().DontDestroyOnLoad(*bgMusic);
-        if (auto* source = bgMusic->GetComponent<engine::AudioSource>()) {
-            source->volume = GameManager::musicState ? GameManager::bgMusicVolume : 0.0f;
-        }
+        KeepAsBackgroundMusic(*bgMusic);
     }
 
     if (!title) {

@@ -32,6 +32,9 @@ public:
 
     void Start() override;
 
+    // Makes `music` the music that plays on through every scene, at the music switch's volume.
+    static void KeepAsBackgroundMusic(engine::GameObject& music);
+
     void OnClickPlayButton();
     void OnClickRateUs();
     void OnClickPP();
