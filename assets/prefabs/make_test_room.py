@@ -7,6 +7,8 @@ import json
 import os
 import sys
 
+from character_bar import bar
+
 ROOT = sys.argv[1]
 
 
@@ -38,47 +40,6 @@ def box(size, offset=None, trigger=False):
 
 
 # ---------------------------------------------------------------- the character bar
-
-POINTS = 6
-BAR_HEIGHT = 2.4
-
-
-def bar(characters=None):
-    characters = characters or {}
-    points = []
-    for i in range(POINTS):
-        point = {"name": f"StandingPoint{i}", "position": [-7.5 + 3 * i, -1.0]}
-        if i in characters:
-            point["children"] = [characters[i]]
-        points.append(point)
-    return {
-        "// ": "Hang this under the main camera: the bar rides with the view, so the open bar is the bottom "
-               "strip of the lowered view (world y -5.4 and below in a 10.8-unit room).",
-        "name": "Character Panel", "position": [0, 0, 10],
-        "children": [
-            {"name": "CharacterBar", "position": [0, -6.6],
-             "components": [
-                 sprite("art/characters/character_bar.svg", -10, layer="Character_Layer"),
-                 {"type": "CharacterBarController", "fields": {
-                     "isAutoGetStandingPoints": True,
-                     "CharacterScalingUpFactor": 0.4,
-                     "CharacterScalingDownFactor": 0.1,
-                     "characterPanelTransform": "/Canvas/CharacterButton",
-                     "ButtonYPositionWithHiddenPanel": -440,
-                     "ButtonYPositionWithShowingPanel": -200}}],
-             "children": points},
-            # A canvas with a parent follows the camera's position but not its scale: one reference
-            # pixel is 5.4 x 2 / 1080 = 0.01 units in every room (orthographic size 5.4).
-            {"name": "Canvas", "scale": [0.01, 0.01, 1], "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
-             "children": [
-                 {"name": "CharacterButton", "position": [860, -440],
-                  "components": [
-                      {"type": "RectTransform", "fields": {"size": [160, 160]}},
-                      {"type": "Image", "fields": {"sprite": "art/common/character_button.svg"}},
-                      {"type": "Button"}]}]},
-        ],
-    }
-
 
 def renderer_paths(figure):
     """Objects of a character prefab that carry a renderer, with the renderer's type."""

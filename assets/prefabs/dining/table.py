@@ -10,6 +10,8 @@ face script when glasses or a mask arrive.
 import json
 import os
 
+import character_bar
+
 from . import common
 
 FLOOR = common.FLOOR_Y
@@ -219,52 +221,16 @@ def character(figure, name, position=None, layer=None, base_order=0):
     return entry
 
 
-BAR_POINTS = 6
-
-
-def character_bar(children):
-    """The bar under the main camera, closed at start, with the children standing in it."""
-    points = []
-    for i in range(BAR_POINTS):
-        point = {"name": f"StandingPoint{i}", "position": [-7.5 + 3 * i, -1.0]}
-        if i in children:
-            point["children"] = [children[i]]
-        points.append(point)
-    return {
-        "name": "Character Panel", "position": [0, 0, 10],
-        "children": [
-            {"name": "CharacterBar", "position": [0, -6.6],
-             "components": [
-                 common.sprite("art/characters/character_bar.svg", -10, layer="Character_Layer"),
-                 {"type": "CharacterBarController", "fields": {
-                     "isAutoGetStandingPoints": True,
-                     "CharacterScalingUpFactor": 0.4,
-                     "CharacterScalingDownFactor": 0.1,
-                     "characterPanelTransform": "/Main Camera/Character Panel/Canvas/CharacterButton",
-                     "ButtonYPositionWithHiddenPanel": -440,
-                     "ButtonYPositionWithShowingPanel": -200,
-                     "nextButton": "/Canvas/Next Button"}}],
-             "children": points},
-            # A canvas under the camera follows its position: one reference pixel is 0.01 units.
-            {"name": "Canvas", "scale": [0.01, 0.01, 1],
-             "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
-             "children": [
-                 {"name": "CharacterButton", "position": [860, -440],
-                  "components": [
-                      {"type": "RectTransform", "fields": {"size": [160, 160]}},
-                      {"type": "Image", "fields": {"sprite": "art/common/character_button.svg"}},
-                      {"type": "Button"}]}]},
-        ],
-    }
-
-
 def build():
     grown_ups = [
         character("Man", "MaleCharacter 1", [-6.6, -3.8], base_order=common.floor_order(-3.8)),
         character("Woman", "FemaleCharacter 1", [3.7, -3.8], base_order=common.floor_order(-3.8)),
     ]
-    bar = character_bar({2: character("Girl", "Girl 1", layer="Character_Layer"),
-                         3: character("Boy", "Boy 1", layer="Character_Layer")})
+    # Under the main camera, closed at start, with the children standing in it.
+    bar = character_bar.bar({2: character("Girl", "Girl 1", layer="Character_Layer"),
+                             3: character("Boy", "Boy 1", layer="Character_Layer")},
+                            button="/Main Camera/Character Panel/Canvas/CharacterButton",
+                            nextButton="/Canvas/Next Button")
     return {"objects": [floor_lamp(), table(), chair("Left Chair", LEFT_CHAIR_X, False),
                         chair("Right Chair", RIGHT_CHAIR_X, True)] + grown_ups,
             "camera_children": [bar]}
