@@ -2,20 +2,10 @@
 // and picking an item (ItemMover::OnTouchBegin), in a room of 300 items and 60 placing areas of three
 // points each, spread over a 30 x 10.8 background with a floor. Targets: a drop within 50 us, a pick
 // within 20 us.
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Camera.h"
-#include "engine/core/Layers.h"
+#include "BenchRoom.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/ProjectSettings.h"
-#include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
-#include "game/input/ItemMover.h"
-#include "game/input/MainScript.h"
-#include "game/input/PlacingObjectData.h"
-#include "game/input/SoundManager.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -25,24 +15,11 @@
 
 namespace {
 
+using bench::AddBox;
+using bench::AddSprite;
+using bench::kAreas;
+
 constexpr int kItems = 300;
-constexpr int kAreas = 60;
-constexpr float kFloorY = -4.0f;
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& o, int order, glm::vec2 size) {
-    auto& sprite = o.AddComponent<engine::SpriteRenderer>();
-    sprite.drawMode = engine::SpriteDrawMode::Sliced;
-    sprite.size = size;
-    sprite.sortingOrder = order;
-    return sprite;
-}
-
-engine::BoxCollider2D& AddBox(engine::GameObject& o, glm::vec2 size, glm::vec2 offset = {0.0f, 0.0f}) {
-    auto& box = o.AddComponent<engine::BoxCollider2D>();
-    box.size = size;
-    box.offset = offset;
-    return box;
-}
 
 // The room, built the way a scene load builds it, and settled by one frame.
 class Room {
@@ -50,45 +27,9 @@ public:
     Room() {
         game::ApplyProjectSettings(world);
         world.BeginConstruction();
-        auto& cameraObject = world.CreateObject("Main Camera");
-        cameraObject.setTag("MainCamera");
-        cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
-        cameraObject.AddComponent<engine::Camera>().orthographicSize = 5.4f;
-        cameraObject.AddComponent<game::CameraController>();
-
-        auto& background = world.CreateObject("Background");
-        AddSprite(background, 0, {30.0f, 10.8f}).sortingLayerName = "Background";
-        auto& scripts = world.CreateObject("Room Scripts");
-        scripts.AddComponent<game::MainScript>().bgTransform = &background;
-        mover = &scripts.AddComponent<game::ItemMover>();
-        mover->interactableLayer.bits = engine::Layers::GetMask({"InteractableObject"});
-        auto& soundObject = world.CreateObject("Sound Manager");
-        auto& effects = soundObject.AddComponent<engine::AudioSource>();
-        auto& sounds = soundObject.AddComponent<game::SoundManager>();
-        sounds.effectSource = &effects;
-        sounds.loopSource = &effects;
-
-        auto& floor = world.CreateObject("Floor");
-        floor.setTag("Ground");
-        floor.transform().setPosition({0.0f, kFloorY, 0.0f});
-        AddBox(floor, {30.0f, 1.0f}, {0.0f, -0.5f});
-
-        // Areas on a 10 x 6 grid over the room, three points each.
-        for (int i = 0; i < kAreas; ++i) {
-            const glm::vec2 at{-13.5f + 3.0f * static_cast<float>(i % 10),
-                               -3.0f + 1.4f * static_cast<float>(i / 10)};
-            auto& o = world.CreateObject("Area" + std::to_string(i));
-            o.transform().setPosition({at, 0.0f});
-            AddBox(o, {2.4f, 0.6f});
-            auto& area = o.AddComponent<game::PlacingObjectData>();
-            area.objectForReference_SP = &AddSprite(o, 5 + i % 7, {2.4f, 0.6f});
-            for (int p = 0; p < 3; ++p) {
-                auto& point = world.CreateObject("Point" + std::to_string(p), &o);
-                point.transform().setPosition({at.x - 0.8f + 0.8f * static_cast<float>(p), at.y, 0.0f});
-                area.arrayOfPoints.emplace_back(&point);
-            }
-            areas.push_back(&area);
-        }
+        bench::RoomShell shell = bench::BuildRoomShell(world);
+        mover = shell.mover;
+        areas = shell.areas;
         // Items scattered over the room, two renderers each, each accepting ten areas.
         for (int i = 0; i < kItems; ++i) {
             const glm::vec2 at{-14.0f + 0.0937f * static_cast<float>(i),

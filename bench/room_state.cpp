@@ -4,22 +4,12 @@
 // tracked objects; 180 items sit on points, the rest on the floor. Targets: 2 ms each.
 // The data folder is a fresh temporary folder; where /tmp is a real disk the write's two flushes (file
 // and folder) dominate the save's wall time, so the save is also measured into a memory-backed folder.
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Camera.h"
+#include "BenchRoom.h"
 #include "engine/core/Device.h"
-#include "engine/core/Layers.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/ProjectSettings.h"
-#include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
-#include "game/input/ItemMover.h"
-#include "game/input/MainScript.h"
-#include "game/input/PlacingObjectData.h"
-#include "game/input/SoundManager.h"
 #include "game/persistence/StateSaverAndLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -30,24 +20,11 @@
 
 namespace {
 
+using bench::AddBox;
+using bench::AddSprite;
+using bench::kFloorY;
+
 constexpr int kItems = 300;
-constexpr int kAreas = 60;
-constexpr float kFloorY = -4.0f;
-
-engine::SpriteRenderer& AddSprite(engine::GameObject& o, int order, glm::vec2 size) {
-    auto& sprite = o.AddComponent<engine::SpriteRenderer>();
-    sprite.drawMode = engine::SpriteDrawMode::Sliced;
-    sprite.size = size;
-    sprite.sortingOrder = order;
-    return sprite;
-}
-
-engine::BoxCollider2D& AddBox(engine::GameObject& o, glm::vec2 size, glm::vec2 offset = {0.0f, 0.0f}) {
-    auto& box = o.AddComponent<engine::BoxCollider2D>();
-    box.size = size;
-    box.offset = offset;
-    return box;
-}
 
 class Room {
 public:
@@ -58,47 +35,12 @@ public:
         world.service<engine::Device>().setDataFolder(folder);
         game::ApplyProjectSettings(world);
         world.BeginConstruction();
-        auto& cameraObject = world.CreateObject("Main Camera");
-        cameraObject.setTag("MainCamera");
-        cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
-        cameraObject.AddComponent<engine::Camera>().orthographicSize = 5.4f;
-        cameraObject.AddComponent<game::CameraController>();
-
-        auto& background = world.CreateObject("Background");
-        AddSprite(background, 0, {30.0f, 10.8f}).sortingLayerName = "Background";
-        auto& scripts = world.CreateObject("Room Scripts");
-        scripts.AddComponent<game::MainScript>().bgTransform = &background;
-        scripts.AddComponent<game::ItemMover>().interactableLayer.bits =
-            engine::Layers::GetMask({"InteractableObject"});
-        auto& soundObject = world.CreateObject("Sound Manager");
-        auto& effects = soundObject.AddComponent<engine::AudioSource>();
-        auto& sounds = soundObject.AddComponent<game::SoundManager>();
-        sounds.effectSource = &effects;
-        sounds.loopSource = &effects;
-
-        auto& floor = world.CreateObject("Floor");
-        floor.setTag("Ground");
-        floor.transform().setPosition({0.0f, kFloorY, 0.0f});
-        AddBox(floor, {30.0f, 1.0f}, {0.0f, -0.5f});
-
+        bench::RoomShell shell = bench::BuildRoomShell(world);
+        areas = shell.areas;
+        const std::vector<engine::GameObject*>& points = shell.points;
         saver = &world.CreateObject("Room Saver").AddComponent<game::StateSaverAndLoader>();
-        std::vector<engine::GameObject*> points;
-        for (int i = 0; i < kAreas; ++i) {
-            const glm::vec2 at{-13.5f + 3.0f * static_cast<float>(i % 10),
-                               -3.0f + 1.4f * static_cast<float>(i / 10)};
-            auto& o = world.CreateObject("Area" + std::to_string(i));
-            o.transform().setPosition({at, 0.0f});
-            AddBox(o, {2.4f, 0.6f});
-            auto& area = o.AddComponent<game::PlacingObjectData>();
-            area.objectForReference_SP = &AddSprite(o, 5 + i % 7, {2.4f, 0.6f});
-            for (int p = 0; p < 3; ++p) {
-                auto& point = world.CreateObject("Point" + std::to_string(p), &o);
-                point.transform().setPosition({at.x - 0.8f + 0.8f * static_cast<float>(p), at.y, 0.0f});
-                area.arrayOfPoints.emplace_back(&point);
-                points.push_back(&point);
-            }
-            areas.push_back(&area);
-            saver->arrayOfPlacingObjectsToRefresh.emplace_back(&area);
+        for (auto* area : areas) {
+            saver->arrayOfPlacingObjectsToRefresh.emplace_back(area);
         }
         for (int i = 0; i < kItems; ++i) {
             // The first 180 on a point of their own, the rest on the floor.
