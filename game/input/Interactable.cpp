@@ -309,6 +309,26 @@ void Interactable::InteractedWith() {
 
     // Near the item: an accepting area with a free point, else the ground it stands on.
     const auto near = physics.OverlapCircleAll(p, boundsArea * 0.25f);
+    // An item dropped while it still sits on a point (a room settling what its scene or file put on
+    // points) stays on that point, whichever accepting area the circle happens to meet first: a plate
+    // of food on a table meets the table's area too, and would otherwise send the food to a free
+    // point of the table.
+    if (engine::GameObject* own = gameObject().parent()) {
+        for (engine::Collider2D* c : near) {
+            auto* area = c->gameObject().GetComponent<PlacingObjectData>();
+            if (!area || !area->enabled()) {
+                continue;
+            }
+            const auto k = std::find_if(arrayOfAreasToCollideWith.begin(), arrayOfAreasToCollideWith.end(),
+                                        [c](const auto& accepted) { return accepted.get() == c; });
+            const auto n = std::find_if(area->arrayOfPoints.begin(), area->arrayOfPoints.end(),
+                                        [own](const auto& point) { return point.get() == own; });
+            if (k != arrayOfAreasToCollideWith.end() && n != area->arrayOfPoints.end()) {
+                SnapToPointNear(*area, static_cast<int>(n - area->arrayOfPoints.begin()));
+                return;
+            }
+        }
+    }
     bool groundNear = false;
     if (DetectOnlyGroundWithinSomething) {
         groundNear = std::any_of(near.begin(), near.end(),

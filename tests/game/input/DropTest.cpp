@@ -68,6 +68,36 @@ TEST_F(DropTest, TakenPointsAreSkippedAndTheItemsOwnPointWins) {
     EXPECT_EQ(cup.FindNearestAvailableChildPointInArea(0), 1);
 }
 
+// A plate of food on a tray: settled again where they stand (as a room does on entering), the food
+// stays on its plate, whichever of the two areas the drop's circle meets first, though the tray has a
+// free point near it.
+class OwnPointTest : public DropTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OwnPointTest, AnItemDroppedWhereItSitsOnAPointStaysOnItsPoint) {
+    const bool trayFirst = GetParam();
+    PlacingObjectData* tray = trayFirst ? &MakeArea("Tray", {5.0f, 1.0f}, {3.0f, 1.0f}, 3, 20) : nullptr;
+    Interactable& plate = MakeItem("Plate", {6.0f, 1.0f}, 3);
+    PlacingObjectData& onPlate =
+        MakeArea("Plate Area", {6.0f, 1.0f}, {1.0f, 1.0f}, 1, 30, &plate.gameObject());
+    if (!trayFirst) {
+        tray = &MakeArea("Tray", {5.0f, 1.0f}, {3.0f, 1.0f}, 3, 20);
+    }
+    Interactable& apple = MakeItem("Apple", {6.2f, 1.0f}, 4, {0.6f, 0.6f}, onPlate.arrayOfPoints[0].get());
+    Accept(plate, *tray);
+    Accept(apple, *tray);
+    Accept(apple, onPlate);
+    Begin();
+    plate.gameObject().SetParent(tray->arrayOfPoints[2].get(), true);
+
+    apple.InteractedWith();
+    Run(0.5f);
+    EXPECT_EQ(apple.gameObject().parent(), onPlate.arrayOfPoints[0].get());
+    EXPECT_NEAR(apple.gameObject().transform().localPosition().x, 0.0f, 1e-4f);
+    EXPECT_EQ(apple.GetLowesetSortingOrder(), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, OwnPointTest, ::testing::Bool());
+
 TEST_F(DropTest, PlacedEventComesWhenTheQuarterSecondMoveEnds) {
     Interactable& cup = Cup();
     Begin();
