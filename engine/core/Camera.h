@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The z a camera stands at in a 2D scene: in front of everything drawn at z 0.
+inline constexpr float kCameraDepth = -10.0f;
+
 // An orthographic camera. The main camera is the enabled one on the object tagged "MainCamera".
 // Screen points are in pixels with the origin at the bottom left; z of a world point is kept from
 // the camera (ScreenToWorldPoint) as the game expects.

@@ -1,5 +1,6 @@
 #include "game/input/CameraController.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -77,7 +78,7 @@ void CameraController::TouchMoved() {
     } else if (x > maximum_CameraX) {
         x = maximum_CameraX;
     }
-    myCamera->transform().setPosition({x, myCamera->transform().position().y, -10.0f});
+    myCamera->transform().setPosition({x, myCamera->transform().position().y, engine::kCameraDepth});
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/shell/SelectionScript.h"
 
+#include "engine/core/Camera.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -144,7 +145,7 @@ void SelectionScript::CalculatePosition() {
 
 void SelectionScript::SetCameraX(float x) {
     if (myCamera) {
-        myCamera->transform().setPosition({x, myCamera->transform().position().y, -10.0f});
+        myCamera->transform().setPosition({x, myCamera->transform().position().y, engine::kCameraDepth});
     }
 }
 
@@ -189,7 +190,8 @@ void SelectionScript::SeeLevels() {
     engine::Handle<SelectionScript> self(this);
     world()
         .service<engine::Tweens>()
-        .Move(myCamera->gameObject(), {maximum_CameraX, y, -10.0f}, GameManager::gameSpeed + 4.5f)
+        .Move(myCamera->gameObject(), {maximum_CameraX, y, engine::kCameraDepth},
+              GameManager::gameSpeed + 4.5f)
         .OnComplete([self] {
             if (!self) {
                 return;
@@ -245,7 +247,8 @@ void SelectionScript::OnTouchBegin() {
 
     const glm::vec3 b = building.transform().position();
     auto& tweens = world().service<engine::Tweens>();
-    tweens.Move(myCamera->gameObject(), {b.x, b.y - 1.0f, -10.0f}, GameManager::gameSpeed + 0.5f);
+    tweens.Move(myCamera->gameObject(), {b.x, b.y - 1.0f, engine::kCameraDepth},
+                GameManager::gameSpeed + 0.5f);
     engine::Handle<SelectionScript> self(this);
     tweens.OrthoSize(*myCamera, 3.0f, GameManager::gameSpeed + 0.5f).OnComplete([self, index] {
         if (self) {

@@ -76,7 +76,7 @@ protected:
     DriverTest() {
         auto& camera = Make("Main Camera");
         camera.setTag("MainCamera");
-        camera.transform().setPosition({0, 0, -10});
+        camera.transform().setPosition({0, 0, engine::kCameraDepth});
         camera.AddComponent<engine::Camera>();
         log = &MakeWith<TouchLog>("Log");
         driver = std::make_unique<Driver>(

@@ -22,7 +22,7 @@ class TargetResolverTest : public support::WorldFixture {
 protected:
     TargetResolverTest() : resolver(world()) {}
 
-    engine::Camera& AddCamera(glm::vec3 position = {0, 0, -10}) {
+    engine::Camera& AddCamera(glm::vec3 position = {0, 0, engine::kCameraDepth}) {
         auto& o = Make("Main Camera");
         o.setTag("MainCamera");
         o.transform().setPosition(position);
@@ -65,7 +65,7 @@ TEST_F(TargetResolverTest, WorldPointsGoThroughTheCameraAsItIsNow) {
     auto& camera = AddCamera();
     EXPECT_EQ(At("0,0"), glm::vec2(960, 540));
     EXPECT_EQ(At("-2,1"), glm::vec2(760, 640));
-    camera.transform().setPosition({3, 0, -10});
+    camera.transform().setPosition({3, 0, engine::kCameraDepth});
     camera.orthographicSize = 10.8f; // 50 pixels a unit
     EXPECT_EQ(At("-2,1"), glm::vec2(710, 590));
 }
@@ -107,7 +107,9 @@ TEST_F(TargetResolverTest, ARealColliderWinsOverTheDrawing) {
 }
 
 TEST_F(TargetResolverTest, InterfaceElementsAreFoundOnTheCanvas) {
-    AddCamera({5, 0, -10}); // the canvas follows the camera: elements stay where they are on screen
+    AddCamera(
+        {5, 0,
+         engine::kCameraDepth}); // the canvas follows the camera: elements stay where they are on screen
     auto& canvas = Make("Canvas");
     canvas.AddComponent<engine::Canvas>();
     auto& button = Make("Play Button", &canvas);

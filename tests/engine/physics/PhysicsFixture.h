@@ -57,7 +57,7 @@ protected:
     PhysicsFixture() {
         engine::GameObject& cam = world.CreateObject("Main Camera");
         cam.setTag("MainCamera");
-        cam.transform().setPosition({0.0f, 0.0f, -10.0f});
+        cam.transform().setPosition({0.0f, 0.0f, engine::kCameraDepth});
         cam.AddComponent<engine::Camera>().orthographicSize = 5.4f;
     }
 

@@ -38,7 +38,7 @@ protected:
         world.service<Assets>().setRoot(assets);
         GameObject& cam = world.CreateObject("Main Camera");
         cam.setTag("MainCamera");
-        cam.transform().setPosition({0.0f, 0.0f, -10.0f});
+        cam.transform().setPosition({0.0f, 0.0f, engine::kCameraDepth});
         camera = &cam.AddComponent<Camera>();
         camera->orthographicSize = kHeight / 200.0f;
         camera->backgroundColor = Color::White();

@@ -1,3 +1,4 @@
+#include "engine/core/Camera.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/OffscreenFixture.h"
 #include "engine/render/Overlay.h"
@@ -249,7 +250,7 @@ TEST_F(InterfaceTest, ButtonShrinksWhileHeldAndComesBack) {
 TEST_F(InterfaceTest, CanvasSpaceLinesUpWithTheCameraView) {
     GameObject& element = Element("Play", {200.0f, -100.0f}, {100.0f, 100.0f});
     element.AddComponent<Image>();
-    camera->transform().setPosition({3.0f, 1.0f, -10.0f});
+    camera->transform().setPosition({3.0f, 1.0f, engine::kCameraDepth});
     camera->orthographicSize = 5.4f;
     world.Step(1.0 / 60.0);
     // 1 reference pixel = 5.4 x 2 / 1080 = 0.01 world units, from the camera's centre.

@@ -1,6 +1,7 @@
 #include "tests/game/input/RoomFixture.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Layers.h"
 #include "game/ProjectSettings.h"
 
@@ -32,7 +33,7 @@ RoomFixture::RoomFixture() : world(Settings()) {
 
     cameraObject = &world.CreateObject("Main Camera");
     cameraObject->setTag("MainCamera");
-    cameraObject->transform().setPosition({0.0f, 0.0f, -10.0f});
+    cameraObject->transform().setPosition({0.0f, 0.0f, engine::kCameraDepth});
     camera = &cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = 5.4f;
     cameraController = &cameraObject->AddComponent<CameraController>();

@@ -1,3 +1,4 @@
+#include "engine/core/Camera.h"
 #include "engine/platform/Log.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "tests/game/persistence/SaverRoomFixture.h"
@@ -29,7 +30,7 @@ TEST_F(SaverKillTest, AKilledSaveLeavesAReadableFile) {
             engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
             for (int i = 1; i < 1000000; ++i) {
                 const float x = static_cast<float>(round * 1000000 + i);
-                cameraObject->transform().setPosition({x, 0.0f, -10.0f});
+                cameraObject->transform().setPosition({x, 0.0f, engine::kCameraDepth});
                 ball->transform().setLocalPosition({static_cast<float>(i % 7), -3.2f, 0.0f});
                 ball->gameObject().SetActive(i % 2 == 0);
                 saver->SaveTheState();

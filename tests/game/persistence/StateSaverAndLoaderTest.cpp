@@ -1,5 +1,6 @@
 #include "game/persistence/StateSaverAndLoader.h"
 
+#include "engine/core/Camera.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/input/CameraController.h"
@@ -30,7 +31,7 @@ TEST_F(SaverTest, SavingWritesTheRoomAndLocksOpenCupboardsFirst) {
     Run(1.5f);
     ASSERT_TRUE(mug->isAllowToDrag);
     ball->gameObject().SetActive(false);
-    cameraObject->transform().setPosition({2.5f, 0.0f, -10.0f});
+    cameraObject->transform().setPosition({2.5f, 0.0f, engine::kCameraDepth});
     switcher->touchCount = false;
     changer->touchCount = 2;
     generator->currentIndexToActive = 1;
@@ -276,7 +277,7 @@ TEST_F(SaverTest, AFailedWriteKeepsThePreviousFileAndLogsAnError) {
     saver->SaveTheState();
     const std::vector<std::uint8_t> before = Bytes(RoomFile());
     ASSERT_FALSE(before.empty());
-    cameraObject->transform().setPosition({4.0f, 0.0f, -10.0f});
+    cameraObject->transform().setPosition({4.0f, 0.0f, engine::kCameraDepth});
 
     if (geteuid() != 0) { // the owner of everything writes into read-only folders anyway
         std::filesystem::permissions(DataFolder(), std::filesystem::perms::owner_write,

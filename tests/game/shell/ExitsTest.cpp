@@ -110,7 +110,7 @@ protected:
     void BuildStandingObjects(engine::World& w) {
         engine::GameObject& cameraObject = w.CreateObject("Main Camera");
         cameraObject.setTag("MainCamera");
-        cameraObject.transform().setPosition({0.0f, 0.0f, -10.0f});
+        cameraObject.transform().setPosition({0.0f, 0.0f, engine::kCameraDepth});
         cameraObject.AddComponent<engine::Camera>().orthographicSize = 5.4f;
         cameraObject.AddComponent<CameraController>();
         items = &cameraObject.AddComponent<EnableDisableItems>();

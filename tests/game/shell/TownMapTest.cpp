@@ -1,3 +1,4 @@
+#include "engine/core/Camera.h"
 #include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -53,7 +54,7 @@ protected:
             town->buildingSceneNumber.push_back(kSceneNumbers[i]);
             const float x = std::max(kLeftEdge, std::min(kRightEdge, kBuildingX[i]));
             engine::GameObject& p = MakeObject("Point " + std::to_string(i), {x, 0.0f}, &points);
-            p.transform().setPosition({x, 0.0f, -10.0f});
+            p.transform().setPosition({x, 0.0f, engine::kCameraDepth});
             town->cameraPoints.emplace_back(&p);
         }
 
