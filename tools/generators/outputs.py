@@ -101,8 +101,9 @@ def main(tool, build, usage, names=False, validate=None):
                 print(f"{tool}: note: {orphan}", file=sys.stderr)
     for p in problems:
         print(f"{tool}: {p}", file=sys.stderr)
+    files = f"{len(outputs)} file" + ("" if len(outputs) == 1 else "s")
     if check:
-        print(f"{tool}: checked {len(outputs)} files, {len(problems)} problems")
+        print(f"{tool}: checked {files}: " + (f"{len(problems)} problems" if problems else "up to date"))
     else:
-        print(f"{tool}: wrote {written} of {len(outputs)} files")
+        print(f"{tool}: wrote {written} of {files}")
     return 1 if problems else 0

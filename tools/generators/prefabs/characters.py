@@ -1,11 +1,7 @@
-#!/usr/bin/env python3
-"""Writes the four character prefabs and their idle, sit and walk clips from the part tables in
-art/characters/PARTS.md. Run from the repository: python3 assets/prefabs/make_characters.py assets"""
-import json
-import os
-import sys
+"""The four character prefabs (prefabs/Characters/*.json) and their idle, sit and walk clips
+(animations/characters/<figure>_*.json), from the part tables in art/characters/PARTS.md."""
 
-ROOT = sys.argv[1]
+from ..outputs import json_text
 
 # Part sizes and points in px (origin top left, y down), from assets/art/characters/PARTS.md.
 ADULT_HEAD = dict(size=(170, 196), joint=(85, 184), offset=0.86, eyelids=-0.08, lips=-0.44)
@@ -257,17 +253,11 @@ def clips_for(name, f):
     return {"idle": idle, "sit": sit, "walk": walk}
 
 
-for name, f in FIGURES.items():
-    prefab, height = figure(name, f)
-    path = os.path.join(ROOT, "prefabs", "Characters", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(prefab, out, indent=2)
-        out.write("\n")
-    for c, clip in clips_for(name, f).items():
-        cpath = os.path.join(ROOT, "animations", "characters", f"{f['folder']}_{c}.json")
-        os.makedirs(os.path.dirname(cpath), exist_ok=True)
-        with open(cpath, "w") as out:
-            json.dump(clip, out, indent=1)
-            out.write("\n")
-    print(name, "height", round(height, 3))
+def build():
+    out = {}
+    for name, f in FIGURES.items():
+        prefab, _ = figure(name, f)
+        out[f"prefabs/Characters/{name}.json"] = json_text(prefab, 2)
+        for c, clip in clips_for(name, f).items():
+            out[f"animations/characters/{f['folder']}_{c}.json"] = json_text(clip, 1)
+    return out
