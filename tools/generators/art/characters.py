@@ -1,6 +1,9 @@
 """The four figures' parts (characters/<figure>/*.svg), their part list (characters/PARTS.md, and
 PARTS.json for the character generator), and the face items and the character bar."""
 
+import json
+import re
+
 from .palette import C
 from .registry import art
 from .shapes import heart_d, shine, star_pts
@@ -72,7 +75,7 @@ def head_part(f):
                   "#c2354a", sw=4))
     b.append(ellipse(mx, my + 6, 7, 3.5, C["pink"], stroke=None))
     return Part(170, 196, b, joint=(85, 184),
-                extra={"eyelids centre": (85, 106), "lips centre": (mx, my), "face point (glasses, mask)": (85, 106)})
+                extra={"eyelidsCentre": (85, 106), "lipsCentre": (mx, my), "facePoint": (85, 106)})
 
 
 def eyelids_part(f):
@@ -83,18 +86,18 @@ def eyelids_part(f):
               path(f"M{ex - 12} {18} Q{ex} {28} {ex + 12} {18}", None, sw=4)]
         if f["female"]:
             b += [line([(ex - 6, 24), (ex - 9, 31)], sw=3), line([(ex + 6, 24), (ex + 9, 31)], sw=3)]
-    return Part(82, 40, b, joint=(41, 20), extra={"sits on the head at": (85, 106)})
+    return Part(82, 40, b, joint=(41, 20), extra={"onHead": (85, 106)})
 
 
 def lips_part(colour):
     b = [path("M4 12 Q16 2 28 9 Q40 2 52 12 Q42 30 28 30 Q14 30 4 12 Z", colour, sw=4),
          path("M9 13 Q28 21 47 13", None, sw=3), shine(20, 22, 6, 3, 0.5)]
-    return Part(56, 34, b, joint=(28, 16), extra={"sits on the head at": MOUTH})
+    return Part(56, 34, b, joint=(28, 16), extra={"onHead": MOUTH})
 
 
 def upper_arm_part(f, side):
     b = [rect(8, 4, 30, 84, C[f["skin"]], rx=15)]
-    return Part(46, 92, b, joint=(23, 18), attach={"elbow (forearm joint)": (23, 76)})
+    return Part(46, 92, b, joint=(23, 18), attach={"elbow": (23, 76)})
 
 
 def forearm_part(f, side):
@@ -104,7 +107,7 @@ def forearm_part(f, side):
          ellipse(tx, 78, 8, 12, skin, transform=f"rotate({-25 if side == 'left' else 25} {tx} 78)"),
          circle(24, 90, 19, skin),
          path(f"M{16} 100 L{16} 92 M24 102 L24 93 M32 100 L32 92", None, sw=3)]
-    return Part(48, 114, b, joint=(24, 16), extra={"hold point (hand)": (24, 90)})
+    return Part(48, 114, b, joint=(24, 16), extra={"hold": (24, 90)})
 
 
 def skirt_edge(y, top=110, bottom=210, l0=42, l1=20, r0=128, r1=150):
@@ -149,8 +152,8 @@ def dress_part(f, n):
     b += [ellipse(32, 46, 22, 18, acc), ellipse(138, 46, 22, 18, acc)]
     b.append(path("M62 26 Q85 40 108 26", None, sw=5))
     return Part(170, 232, b, joint=(85, 16),
-                attach={"head (neck joint)": (85, 16), "left shoulder": (30, 40), "right shoulder": (140, 40),
-                        "left hip": (64, 160), "right hip": (106, 160)})
+                attach={"neck": (85, 16), "leftShoulder": (30, 40), "rightShoulder": (140, 40),
+                        "leftHip": (64, 160), "rightHip": (106, 160)})
 
 
 def shirt_part(f, n):
@@ -173,8 +176,8 @@ def shirt_part(f, n):
     b.append(rect(34, 176, 112, 18, C["brown_dark"], rx=6, sw=5))
     b.append(rect(80, 178, 20, 14, C["yellow"], rx=3, sw=4))
     return Part(180, 204, b, joint=(90, 16),
-                attach={"head (neck joint)": (90, 16), "left shoulder": (28, 44), "right shoulder": (152, 44),
-                        "left hip": (66, 184), "right hip": (114, 184)})
+                attach={"neck": (90, 16), "leftShoulder": (28, 44), "rightShoulder": (152, 44),
+                        "leftHip": (66, 184), "rightHip": (114, 184)})
 
 
 def leg_part(f, side):
@@ -231,13 +234,67 @@ def figure_parts(name):
     return parts
 
 
-def _fmt(pt, s):
-    return f"({_num(round(pt[0] * s, 1))}, {_num(round(pt[1] * s, 1))})"
+# What PARTS.md calls the marked points; PARTS.json uses the keys.
+LABELS = {"eyelidsCentre": "eyelids centre", "lipsCentre": "lips centre", "facePoint": "face point (glasses, mask)",
+          "elbow": "elbow (forearm joint)", "hold": "hold point (hand)", "neck": "head (neck joint)",
+          "leftShoulder": "left shoulder", "rightShoulder": "right shoulder", "leftHip": "left hip",
+          "rightHip": "right hip"}
 
 
-def _offset(p, s):
-    # Sprite centre relative to the joint, in world units (y up), for the prefab's child sprite.
-    return f"({_num(round((p.w / 2 - p.joint[0]) * s / 100, 3))}, {_num(round(-(p.h / 2 - p.joint[1]) * s / 100, 3))})"
+def _px(pt, s):
+    return [round(pt[0] * s, 1), round(pt[1] * s, 1)]
+
+
+def _pair(v):
+    return f"({_num(v[0])}, {_num(v[1])})"
+
+
+def _shown(v):
+    """A number or list as PARTS.md shows it, so that PARTS.json says exactly what the table says."""
+    if isinstance(v, list):
+        return [_shown(x) for x in v]
+    if isinstance(v, dict):
+        return {k: _shown(x) for k, x in v.items()}
+    text = _num(v)
+    return float(text) if "." in text else int(text)
+
+
+def part_entry(p, s, head):
+    """One part's sizes and points: px in its own scaled SVG, offsets in world units (y up). `head` is the
+    figure's (head part, scale), for the drawings centred on a point of the head."""
+    e = {"size": [round(p.w * s, 1), round(p.h * s, 1)], "joint": _px(p.joint, s)}
+    points = {k: _px(v, s) for k, v in list(p.attach.items()) + list(p.extra.items()) if k != "onHead"}
+    if "onHead" in p.extra:
+        hp, hs = head
+        v = p.extra["onHead"]
+        e["onHead"] = _px(v, hs)
+        e["offsetFromHead"] = [round((v[0] - hp.w / 2) * hs / 100, 3), round(-(v[1] - hp.h / 2) * hs / 100, 3)]
+    else:
+        # Sprite centre relative to the joint, for the prefab's child sprite.
+        e["offset"] = [round((p.w / 2 - p.joint[0]) * s / 100, 3), round(-(p.h / 2 - p.joint[1]) * s / 100, 3)]
+    if points:
+        e["points"] = points
+    return e
+
+
+def md_row(name, e):
+    pts = [f"{LABELS[k]} {_pair(v)}" for k, v in e.get("points", {}).items()]
+    if "onHead" in e:
+        pts.append(f"centre on the head at {_pair(e['onHead'])}, i.e. {_pair(e['offsetFromHead'])} units from the "
+                   f"head sprite's centre")
+    return (f"| `{name}` | {_num(e['size'][0])} × {_num(e['size'][1])} | {_pair(e['joint'])} | "
+            f"{_pair(e['offset']) if 'offset' in e else '-'} | {'; '.join(pts)} |")
+
+
+def stature(parts, female):
+    """Where the soles are: the torso is the figure's root drawing, the legs hang from its hips."""
+    tp, ts = parts["dress_1" if female else "shirt_1"]
+    lp, ls = parts["leg_left" if female else "trousers_left_1"]
+    hp, hs = parts["head"]
+    feet = tp.attach["leftHip"][1] * ts - lp.joint[1] * ls + lp.h * ls
+    top = tp.attach["neck"][1] * ts - hp.joint[1] * hs
+    return {"height": round(feet - top, 1), "solesBelowTorsoTop": round(feet, 1),
+            "solesBelowTorsoCentre": round((feet - tp.h * ts / 2) / 100, 3)}
 
 
 @art("characters/all")
@@ -261,30 +318,32 @@ def characters():
           "Face items: `characters/glasses.svg` and `characters/mask.svg` are drawn at table size and are",
           "shrunk when put on a face (glasses to 0.4, the mask to 0.5); put the face point at the head's",
           "face point. `characters/character_bar.svg` is the 9-slice strip of the character bar.", ""]
+    figures = {}
     for who in FIGURES:
         parts = figure_parts(who)
         md += [f"## {who}", "", "| part | size px | joint px | sprite offset from joint (units) | other points px |",
                "|---|---|---|---|---|"]
+        entries = {}
         for pname, (p, s) in parts.items():
             out[f"characters/{who}/{pname}"] = part_svg(p, s)
-            pts = "; ".join(f"{k} {_fmt(v, s)}" for k, v in list(p.attach.items()) + list(p.extra.items())
-                            if not k.startswith("sits on"))
-            hp0, hs = parts["head"]
-            on = [f"centre on the head at {_fmt(v, hs)}, i.e. ({_num(round((v[0] - hp0.w / 2) * hs / 100, 3))}, "
-                  f"{_num(round(-(v[1] - hp0.h / 2) * hs / 100, 3))}) units from the head sprite's centre"
-                  for k, v in p.extra.items() if k.startswith("sits on")]
-            pts = "; ".join(x for x in (pts, "; ".join(on)) if x)
-            md.append(f"| `{pname}` | {_num(round(p.w * s, 1))} × {_num(round(p.h * s, 1))} | {_fmt(p.joint, s)} | "
-                      f"{_offset(p, s) if not on else '-'} | {pts} |")
-        torso_name = "dress_1" if FIGURES[who]["female"] else "shirt_1"
-        tp, ts = parts[torso_name]
-        lp, ls = parts["leg_left" if FIGURES[who]["female"] else "trousers_left_1"]
-        hp, hs = parts["head"]
-        feet = tp.attach["left hip"][1] * ts - lp.joint[1] * ls + lp.h * ls
-        top = tp.attach["head (neck joint)"][1] * ts - hp.joint[1] * hs
-        md += ["", f"Height from the top of the head box to the soles {_num(round(feet - top, 1))} px; the soles are {_num(round(feet, 1))} px below the "
-               f"torso's top edge, {_num(round((feet - tp.h * ts / 2) / 100, 3))} units below the torso sprite's centre.", ""]
+            entries[pname] = part_entry(p, s, parts["head"])
+            md.append(md_row(pname, entries[pname]))
+        st = stature(parts, FIGURES[who]["female"])
+        md += ["", f"Height from the top of the head box to the soles {_num(st['height'])} px; the soles are "
+               f"{_num(st['solesBelowTorsoTop'])} px below the torso's top edge, {_num(st['solesBelowTorsoCentre'])} "
+               f"units below the torso sprite's centre.", ""]
+        figures[who] = _shown(dict(st, parts=entries))
     out["characters/PARTS.md"] = "\n".join(md) + "\n"
+    # The same table for the character generator (tools/make-characters), numbers as PARTS.md shows them.
+    text = json.dumps(
+        {"//": "Generated by tools/make-art from tools/generators/art/characters.py: edit that and run "
+               "tools/make-art, never this file.",
+         "// about": "The parts of PARTS.md: size, joint and points in px of the part's own SVG (origin top "
+                     "left, y down); offset (sprite centre from the joint) and offsetFromHead (eyelids, lips) "
+                     "in world units, y up; height (top of the head box to the soles) and solesBelowTorsoTop in px, "
+                     "solesBelowTorsoCentre in units.",
+         "figures": figures}, indent=1) + "\n"
+    out["characters/PARTS.json"] = re.sub(r"\[\s+(-?[\d.]+),\s+(-?[\d.]+)\s+\]", r"[\1, \2]", text)  # a point a line
     return out
 
 
