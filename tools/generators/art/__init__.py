@@ -13,6 +13,7 @@ import importlib
 import re
 import xml.etree.ElementTree as ET
 
+from ..outputs import generated_by, module_file
 from .registry import REGISTRY
 
 # The picture groups, each a module here. A new room adds its module and its name to this list.
@@ -31,7 +32,10 @@ def build(prefixes=()):
             continue
         drawn = fn()
         for n, text in (drawn if isinstance(drawn, dict) else {name: drawn}).items():
-            out["art/" + (n if "." in n else n + ".svg")] = text
+            if "." not in n:  # a picture; the notes name their generator themselves
+                n += ".svg"
+                text = f"<!-- {generated_by('make-art', module_file(fn.__module__))} -->\n" + text
+            out["art/" + n] = text
     return out
 
 

@@ -1,7 +1,7 @@
 """The character bar: the shared prefab (prefabs/CharacterBar.json), and the bar with characters standing
 in it that the room generators hang under their cameras."""
 
-from ..outputs import json_text
+from ..outputs import json_text, module_file
 
 POINTS = 6
 
@@ -50,4 +50,4 @@ def bar(characters=None, button="/Canvas/CharacterButton", **controller):
 
 
 def build():
-    return {"prefabs/CharacterBar.json": json_text(bar(), 2)}
+    return {"prefabs/CharacterBar.json": json_text(bar(), 2, "make-character-bar", module_file(__name__))}

@@ -2,7 +2,9 @@
 (animations/characters/<figure>_*.json), from the part list the art generator writes
 (art/characters/PARTS.json, the same table as PARTS.md)."""
 
-from ..outputs import json_text, read_json
+from ..outputs import json_text, module_file, read_json
+
+GENERATOR = ("make-characters", module_file(__name__) + " and art/characters/PARTS.json")
 
 # The prefabs' own choices; every size, joint and point comes from the art's part list.
 FIGURES = {
@@ -267,7 +269,7 @@ def build():
     for name, choices in FIGURES.items():
         f = from_parts(choices, figures[choices["folder"]])
         prefab, _ = figure(name, f)
-        out[f"prefabs/Characters/{name}.json"] = json_text(prefab, 2)
+        out[f"prefabs/Characters/{name}.json"] = json_text(prefab, 2, *GENERATOR)
         for c, clip in clips_for(name, f).items():
-            out[f"animations/characters/{f['folder']}_{c}.json"] = json_text(clip, 1)
+            out[f"animations/characters/{f['folder']}_{c}.json"] = json_text(clip, 1, *GENERATOR)
     return out

@@ -1,7 +1,7 @@
 """The Test Room's bar with two characters, the Test Room extras and the swinging door's clips, all used by
 the Test Room scene (which is written by hand: see the end of this file)."""
 
-from ..outputs import json_text
+from ..outputs import json_text, module_file
 from ..prefabs.character_bar import bar
 
 
@@ -265,8 +265,9 @@ def build():
     # The Test Room scene instances TestRoom/Extras (after "Cup") and TestRoom/CharacterBar (under "Main
     # Camera", with the two characters' seats overridden to /Extras/Sofa/Seat, /Extras/Armchair/Seat and
     # /Chair/Seat); the scene is edited by hand, so this generator does not write it.
-    out = {"prefabs/TestRoom/CharacterBar.json": json_text(test_bar, 2),
-           "prefabs/TestRoom/Extras.json": json_text(extras, 2)}
+    generator = ("make-test-room", module_file(__name__))
+    out = {"prefabs/TestRoom/CharacterBar.json": json_text(test_bar, 2, *generator),
+           "prefabs/TestRoom/Extras.json": json_text(extras, 2, *generator)}
     for name, clip in door_clips.items():
-        out[f"animations/characters/{name}.json"] = json_text(clip, 2)
+        out[f"animations/characters/{name}.json"] = json_text(clip, 2, *generator)
     return out
