@@ -72,12 +72,12 @@ def _orphans(tool, outputs):
     return sorted(found)
 
 
-def main(tool, build, usage, names=False, validate=None):
+def main(tool, build, usage, names=False, validate=None, argv=None):
     """Runs a generator. `build(names)` (or `build()` when the generator takes no names) returns
     {path below assets/: text}. Writes the files that differ; with --check writes nothing and exits 1
     naming every file that is out of date, missing, or left over from an earlier run. Exit status 2 for
     a bad command line."""
-    args = sys.argv[1:]
+    args = sys.argv[1:] if argv is None else argv
     if "--help" in args or "-h" in args:
         print(usage.strip())
         return 0
@@ -114,7 +114,7 @@ def main(tool, build, usage, names=False, validate=None):
         print(f"{tool}: {p}", file=sys.stderr)
     files = f"{len(outputs)} file" + ("" if len(outputs) == 1 else "s")
     if check:
-        print(f"{tool}: checked {files}: " + (f"{len(problems)} problems" if problems else "up to date"))
+        print(f"{tool}: checked {files}: " + (f"{len(problems)} problem" + "s" * (len(problems) != 1) if problems else "up to date"))
     else:
         print(f"{tool}: wrote {written} of {files}")
     return 1 if problems else 0
