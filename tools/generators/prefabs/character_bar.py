@@ -1,4 +1,7 @@
-"""The character bar, shared by the scripts that write rooms (make_test_room.py, make_dining_room.py)."""
+"""The character bar: the shared prefab (prefabs/CharacterBar.json), and the bar with characters standing
+in it that the room generators hang under their cameras."""
+
+from ..outputs import json_text, module_file
 
 POINTS = 6
 
@@ -44,3 +47,7 @@ def bar(characters=None, button="/Canvas/CharacterButton", **controller):
                       {"type": "Button"}]}]},
         ],
     }
+
+
+def build():
+    return {"prefabs/CharacterBar.json": json_text(bar(), 2, "make-character-bar", module_file(__name__))}

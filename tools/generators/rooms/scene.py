@@ -1,13 +1,8 @@
-#!/usr/bin/env python3
-"""Writes "7. Dining Room Scene" from its parts in assets/prefabs/dining/. Run from the repository:
-
-    python3 assets/prefabs/make_dining_room.py assets          # writes the scene
-    python3 assets/prefabs/make_dining_room.py assets --check  # fails if the file is out of date
-
-Each part module has `build()` returning {"objects": [...], "camera_children": [...]}: top-level
-objects of the room and objects that ride under the main camera (the character bar). Besides writing
-the shell of the room (camera, background, floor, the room's scripts, music, the ways out), this
-script does two things by walking the finished tree, prefab copies included:
+"""Puts a room's scene together from its parts. Each room is a package here (rooms/dining/) whose
+modules each have `build()` returning {"objects": [...], "camera_children": [...]}: top-level objects of
+the room and objects that ride under the main camera (the character bar). The room gives the shell of
+the scene (camera, background, floor, the room's scripts, music, the ways out); room_scene() adds the
+parts and does two things by walking the finished tree, prefab copies included:
 
 - Groups: an object may carry "//group": "name" (or a list of names). Any string "@name" in a list
   written anywhere in the scene is replaced by the paths of every object of that group, so an item
@@ -20,76 +15,24 @@ script does two things by walking the finished tree, prefab copies included:
   An object with "//save": false is left out of the saved items (with its subtree); one with
   "//link": true is tracked for its parent links although it is no area, point or hold point (a
   coin slot that items are put into by code).
+
+Prefab copies are read from assets/prefabs/, so a room that uses the characters is written after
+tools/make-characters.
 """
 
 import copy
-import importlib
-import json
-import os
 import sys
 
-ARGS = [a for a in sys.argv[1:] if not a.startswith("--")]
-CHECK = "--check" in sys.argv[1:]
-ROOT = ARGS[0] if ARGS else "assets"
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from dining import common  # noqa: E402
-
-SCENE = "7. Dining Room Scene"
-PARTS = ["table", "kitchen", "machines", "entertainment"]
+from ..outputs import read_json
 
 ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects"}
-
-# The room is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
-CAMERA_LIMIT = 18.0 - 9.6
-
-
-def shell():
-    return [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4}},
-                        {"type": "CameraController",
-                         "fields": {"minimum_CameraX": -CAMERA_LIMIT, "maximum_CameraX": CAMERA_LIMIT}}],
-         "children": []},
-        {"name": "Background", "components": [
-            common.sprite("art/dining/background.svg", 0, pivot=[0.5, 0.5], layer="Background")]},
-        {"name": "Floor", "tag": "Ground", "position": [0, common.FLOOR_Y],
-         "//": "Items stand on the object's own height; the picture and the box hang below it.",
-         "components": [common.sprite("art/dining/floor.svg", 1, pivot=[0.5, 1.0], layer="Background"),
-                        common.box([36, 2.2], [0, -1.1])]},
-        {"name": "Room Scripts", "components": [
-            {"type": "MainScript", "fields": {"bgTransform": "/Background"}},
-            {"type": "ItemMover", "fields": {"interactableLayer": ["InteractableObject"]}}]},
-        {"name": "Sound Manager", "components": [
-            {"type": "SoundManager", "fields": {
-                "effectSource": "./Effects", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
-                "arrayOfCheerUps": ["sounds/cheer_yay.ogg", "sounds/cheer_hooray.ogg",
-                                    "sounds/cheer_well_done.ogg"]}}],
-         "children": [{"name": "Effects", "components": [{"type": "AudioSource"}]},
-                      {"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]},
-        {"name": "BGMusic",
-         "//": "Plays only when the room was opened without the menu's music (which is kept across scenes).",
-         "components": [{"type": "AudioSource", "fields": {"clip": "sounds/background_music.ogg", "loop": True,
-                                                           "volume": 0.5}},
-                        {"type": "BackgroundMusicScript"}]},
-        {"name": "Back Key", "components": [{"type": "BackButtonScript",
-                                             "fields": {"goToSceneName": "2. Selection Scene"}}]},
-        {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
-         "children": [
-             {"name": "Next Button", "position": [850, 430],
-              "components": [{"type": "RectTransform", "fields": {"size": [160, 160]}},
-                             {"type": "Image", "fields": {"sprite": "art/common/next_button.svg"}},
-                             {"type": "Button"},
-                             {"type": "GoToNextSceneScript", "fields": {"sceneNumber": 1}}]}]},
-    ]
 
 
 # ---------------------------------------------------------------- walking the tree
 
 
 def load_prefab(name):
-    with open(os.path.join(ROOT, "prefabs", name + ".json")) as f:
-        return json.load(f)
+    return read_json(f"prefabs/{name}.json")
 
 
 def strip_ids(entry):
@@ -130,7 +73,7 @@ def references(inlined):
 
     def visit(entry, ref, parent):
         if ref in seen:
-            raise SystemExit(f"make_dining_room: two objects are {ref!r}: give one another name or an id")
+            raise SystemExit(f"two objects are {ref!r}: give one another name or an id")
         seen[ref] = entry
         refs[id(entry)] = ref
         parents[ref] = refs[id(parent)] if parent is not None else None
@@ -156,7 +99,7 @@ def expand_groups(value, groups):
             if isinstance(v, str) and v.startswith("@"):
                 if v[1:] not in groups:
                     # Parts are built one at a time: a group that no part fills yet is simply empty.
-                    print(f"make_dining_room: note: no object is in the group {v[1:]!r}", file=sys.stderr)
+                    print(f"note: no object is in the group {v[1:]!r}", file=sys.stderr)
                 out.extend(groups.get(v[1:], []))
             else:
                 out.append(expand_groups(v, groups))
@@ -223,13 +166,16 @@ def saver_lists(inlined, refs, parents):
             "arrayOfStateChangerObjects": changers, "arrayOfAllObjects": all_objects}
 
 
-def main():
-    objects = shell()
+def room_scene(name, note, shell, parts):
+    """The scene file's data: the shell's objects (the first is the main camera) with every part's objects
+    and camera children added, groups expanded and the room saver's lists filled in. `note` is the
+    scene's "//" line."""
+    objects = list(shell)
     camera = objects[0]
-    for name in PARTS:
-        part = importlib.import_module(f"dining.{name}").build()
-        objects.extend(part.get("objects", []))
-        camera["children"].extend(part.get("camera_children", []))
+    for part in parts:
+        built = part.build()
+        objects.extend(built.get("objects", []))
+        camera["children"].extend(built.get("camera_children", []))
 
     groups = {}
 
@@ -246,20 +192,4 @@ def main():
 
     objects.append({"name": "Room Saver", "components": [
         {"type": "StateSaverAndLoader", "fields": saver_lists(inlined, refs, parents)}]})
-
-    scene = {"scene": SCENE,
-             "//": "Generated by assets/prefabs/make_dining_room.py from assets/prefabs/dining/; edit those.",
-             "objects": objects}
-    text = json.dumps(scene, indent=1) + "\n"
-    path = os.path.join(ROOT, "scenes", SCENE + ".json")
-    if CHECK:
-        with open(path) as f:
-            if f.read() != text:
-                raise SystemExit(f"make_dining_room: {path} is out of date; run {sys.argv[0]} {ROOT}")
-        return
-    with open(path, "w") as out:
-        out.write(text)
-
-
-if __name__ == "__main__":
-    main()
+    return {"scene": name, "//": note, "objects": objects}

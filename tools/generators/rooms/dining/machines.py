@@ -71,6 +71,21 @@ def coin_positions(step):
     return [{"name": f"Position{i}", "position": [0, round(step * i, 3)], "//link": True} for i in range(COINS)]
 
 
+def coin_slot(machine, position, size, trigger, indicator_sprite, note=None):
+    """The slot of a coin machine ("Candy", "Vending"): a coin touching its box is taken into the machine's
+    coins; `trigger` is the part the coin switches on, `indicator_sprite` what the indicator then shows."""
+    slot = {"name": f"{machine} Coin Slot", "position": position}
+    if note:
+        slot["//"] = note
+    slot["components"] = [common.box(size),
+                          {"type": "Rigidbody2D", "fields": {"constraints": 7}},
+                          {"type": "CandyMachineHandler", "fields": {
+                              "machine": [trigger], "coinObject": f"../{machine} Coins",
+                              "backObject": f"../{machine} Machine Body", "coinSound": SOUND_COIN_IN,
+                              "indicator": f"../{machine} Indicator", "indicatorSprite": indicator_sprite}}]
+    return slot
+
+
 def ground(name, position, width):
     """A surface items stand on: the object's height is the surface, its box hangs below it."""
     return {"name": name, "tag": "Ground", "position": list(position),
@@ -153,14 +168,8 @@ def candy_machine():
              "scale": [CANDY.scale, CANDY.scale]}
     # A coin held over the slot's plate touches the box; the coins it took rest at the plate's foot,
     # all in one place, just below it.
-    slot_area = {"name": "Candy Coin Slot", "position": [0, 1.96],  # 1.67 to 2.25 above the floor
-                 "components": [common.box([0.5, 0.58]),
-                                {"type": "Rigidbody2D", "fields": {"constraints": 7}},
-                                {"type": "CandyMachineHandler", "fields": {
-                                    "machine": ["../Candy Crank"], "coinObject": "../Candy Coins",
-                                    "backObject": "../Candy Machine Body", "coinSound": SOUND_COIN_IN,
-                                    "indicator": "../Candy Indicator",
-                                    "indicatorSprite": "art/dining/candy_indicator_on.svg"}}]}
+    slot_area = coin_slot("Candy", [0, 1.96], [0.5, 0.58], "../Candy Crank",  # 1.67 to 2.25 above the floor
+                          "art/dining/candy_indicator_on.svg")
     coins = {"name": "Candy Coins", "position": CANDY.at(130, 355), "//link": True,
              "children": coin_positions(0)}
     return {"name": "Candy Machine", "position": [CANDY_X, common.FLOOR_Y], "//link": True,
@@ -204,15 +213,9 @@ def vending_machine():
                                  "isObjectToHideAutoAtStart": True, "instantiationPoint": "../Vending Tray",
                                  "isGenerateInfinite": True, "tappingSound": SOUND_BEEP}}],
               "scale": [VENDING.scale, VENDING.scale]}
-    slot_area = {"name": "Vending Coin Slot", "position": VENDING.at(315, 67),
-                 "//": "Above where the coins rest, so a coin already in never touches it again.",
-                 "components": [common.box(VENDING.size(80, 56)),
-                                {"type": "Rigidbody2D", "fields": {"constraints": 7}},
-                                {"type": "CandyMachineHandler", "fields": {
-                                    "machine": ["../Vending Button"], "coinObject": "../Vending Coins",
-                                    "backObject": "../Vending Machine Body", "coinSound": SOUND_COIN_IN,
-                                    "indicator": "../Vending Indicator",
-                                    "indicatorSprite": "art/dining/vending_indicator_ready.svg"}}]}
+    slot_area = coin_slot("Vending", VENDING.at(315, 67), VENDING.size(80, 56), "../Vending Button",
+                          "art/dining/vending_indicator_ready.svg",
+                          note="Above where the coins rest, so a coin already in never touches it again.")
     coins = {"name": "Vending Coins", "position": VENDING.at(315, 170), "//link": True,
              "children": coin_positions(0.012)}
     return {"name": "Vending Machine", "position": [VENDING_X, common.FLOOR_Y], "//link": True,

@@ -1,23 +1,8 @@
-#!/usr/bin/env python3
-"""Writes the character bar prefab, the Test Room's bar with two characters, the Test Room extras and the
-swinging door's clips, all used by the Test Room scene. Run from the
-repository: python3 assets/prefabs/make_test_room.py assets"""
+"""The Test Room's bar with two characters, the Test Room extras and the swinging door's clips, all used by
+the Test Room scene (which is written by hand: see the end of this file)."""
 
-import json
-import os
-import sys
-
-from character_bar import bar
-
-ROOT = sys.argv[1]
-
-
-def write(rel, data):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(data, out, indent=2)
-        out.write("\n")
+from ..outputs import json_text, module_file
+from ..prefabs.character_bar import bar
 
 
 def sprite(path, order, pivot=None, layer=None, **extra):
@@ -67,11 +52,9 @@ def in_bar(figure, name):
     return {"prefab": "Characters/" + figure, "name": name, "overrides": overrides}
 
 
-write("prefabs/CharacterBar.json", bar())
 test_bar = bar({1: in_bar("Woman", "FemaleCharacter"), 2: in_bar("Boy", "BoyCharacter")})
 test_bar["// "] = ("The Test Room's character bar: the shared bar with a woman and a boy standing in it. " +
                    bar()["// "])
-write("prefabs/TestRoom/CharacterBar.json", test_bar)
 
 # ---------------------------------------------------------------- the Test Room extras
 
@@ -270,18 +253,21 @@ extras = {"// ": "Props added to the Test Room: a cupboard of each kind, a light
                  "scene's top level at the origin.",
           "name": "Extras", "children": extras_children}
 
-
-
-
-write("prefabs/TestRoom/Extras.json", extras)
-
 # Door clips: no tracks (the locker turns the door), one event each.
-write("animations/characters/door_shut.json", {"name": "DoorShut", "length": 0.1})
-write("animations/characters/door_open.json",
-      {"name": "DoorOpen", "length": 0.1, "events": [{"time": 0.0, "function": "OpenTheLocker"}]})
-write("animations/characters/door_close.json",
-      {"name": "DoorClose", "length": 0.1, "events": [{"time": 0.0, "function": "CloseTheLocker"}]})
+door_clips = {
+    "door_shut": {"name": "DoorShut", "length": 0.1},
+    "door_open": {"name": "DoorOpen", "length": 0.1, "events": [{"time": 0.0, "function": "OpenTheLocker"}]},
+    "door_close": {"name": "DoorClose", "length": 0.1, "events": [{"time": 0.0, "function": "CloseTheLocker"}]},
+}
 
-# The Test Room scene instances TestRoom/Extras (after "Cup") and TestRoom/CharacterBar (under "Main
-# Camera", with the two characters' seats overridden to /Extras/Sofa/Seat, /Extras/Armchair/Seat and
-# /Chair/Seat); the scene is edited by hand, so this script does not write it.
+
+def build():
+    # The Test Room scene instances TestRoom/Extras (after "Cup") and TestRoom/CharacterBar (under "Main
+    # Camera", with the two characters' seats overridden to /Extras/Sofa/Seat, /Extras/Armchair/Seat and
+    # /Chair/Seat); the scene is edited by hand, so this generator does not write it.
+    generator = ("make-test-room", module_file(__name__))
+    out = {"prefabs/TestRoom/CharacterBar.json": json_text(test_bar, 2, *generator),
+           "prefabs/TestRoom/Extras.json": json_text(extras, 2, *generator)}
+    for name, clip in door_clips.items():
+        out[f"animations/characters/{name}.json"] = json_text(clip, 2, *generator)
+    return out

@@ -7,11 +7,8 @@ instead: the table-top points and a character's mouth point are scaled down, a f
 face script when glasses or a mask arrive.
 """
 
-import json
-import os
-
-import character_bar
-
+from ...outputs import read_json
+from ...prefabs import character_bar
 from . import common
 
 FLOOR = common.FLOOR_Y
@@ -186,9 +183,7 @@ def floor_lamp():
 
 
 def _prefab(figure):
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "..", "Characters", figure + ".json")) as f:
-        return json.load(f)
+    return read_json(f"prefabs/Characters/{figure}.json")
 
 
 def _renderers(figure):

@@ -42,7 +42,7 @@ def box(size, offset=None, trigger=False, enabled=True):
 
 
 def item(areas, tap=SOUND_PICK, placed=SOUND_DROP, **extra):
-    """The draggable-item component. `areas` lists area paths or "@group" names (see make_dining_room)."""
+    """The draggable-item component. `areas` lists area paths or "@group" names (see rooms/scene.py)."""
     fields = {"arrayOfAreasToCollideWith": list(areas), "tappingSound": tap, "arrayOfObjectPlacedSounds": [placed]}
     fields.update(extra)
     return {"type": "Interactable", "fields": fields}

@@ -1,36 +1,42 @@
-#!/usr/bin/env python3
-"""Writes the four character prefabs and their idle, sit and walk clips from the part tables in
-art/characters/PARTS.md. Run from the repository: python3 assets/prefabs/make_characters.py assets"""
-import json
-import os
-import sys
+"""The four character prefabs (prefabs/Characters/*.json) and their idle, sit and walk clips
+(animations/characters/<figure>_*.json), from the part list the art generator writes
+(art/characters/PARTS.json, the same table as PARTS.md)."""
 
-ROOT = sys.argv[1]
+from ..outputs import json_text, module_file, read_json
 
-# Part sizes and points in px (origin top left, y down), from assets/art/characters/PARTS.md.
-ADULT_HEAD = dict(size=(170, 196), joint=(85, 184), offset=0.86, eyelids=-0.08, lips=-0.44)
-CHILD_HEAD = dict(size=(146.2, 168.6), joint=(73.1, 158.2), offset=0.74, eyelids=-0.07, lips=-0.38)
-ADULT_ARMS = dict(upper=(46, 92), upperJoint=(23, 18), elbow=(23, 76), fore=(48, 114), foreJoint=(24, 16), hold=(24, 90))
-CHILD_ARMS = dict(upper=(32.2, 64.4), upperJoint=(16.1, 12.6), elbow=(16.1, 53.2), fore=(33.6, 79.8),
-                  foreJoint=(16.8, 11.2), hold=(16.8, 63))
+GENERATOR = ("make-characters", module_file(__name__) + " and art/characters/PARTS.json")
 
+# The prefabs' own choices; every size, joint and point comes from the art's part list.
 FIGURES = {
-    "Woman": dict(folder="woman", female=True, head=ADULT_HEAD, arms=ADULT_ARMS, torso="dress", torsoSize=(170, 232),
-                  neck=(85, 16), shoulders=((30, 40), (140, 40)), hips=((64, 160), (106, 160)), soles=2.16,
-                  legs=dict(size=(56, 186), joint=(28, 14), offset=-0.79), lips="lips_pink", dress=0),
-    "Man": dict(folder="man", female=False, head=ADULT_HEAD, arms=ADULT_ARMS, torso="shirt", torsoSize=(180, 204),
-                neck=(90, 16), shoulders=((28, 44), (152, 44)), hips=((66, 184), (114, 184)), soles=2.6,
-                legs=dict(size=(64, 192), joint=(32, 14), offset=-0.82), lips=None, dress=0),
-    "Girl": dict(folder="girl", female=True, head=CHILD_HEAD, arms=CHILD_ARMS, torso="dress", torsoSize=(119, 162.4),
-                 neck=(59.5, 11.2), shoulders=((21, 28), (98, 28)), hips=((44.8, 112), (74.2, 112)), soles=1.51,
-                 legs=dict(size=(39.2, 130.2), joint=(19.6, 9.8), offset=-0.55), lips="lips_pink", dress=1),
-    "Boy": dict(folder="boy", female=False, head=CHILD_HEAD, arms=CHILD_ARMS, torso="shirt", torsoSize=(126, 142.8),
-                neck=(63, 11.2), shoulders=((19.6, 30.8), (106.4, 30.8)), hips=((46.2, 128.8), (79.8, 128.8)),
-                soles=1.82, legs=dict(size=(44.8, 134.4), joint=(22.4, 9.8), offset=-0.57), lips=None, dress=1),
+    "Woman": dict(folder="woman", lips="lips_pink", dress=0),
+    "Man": dict(folder="man", lips=None, dress=0),
+    "Girl": dict(folder="girl", lips="lips_pink", dress=1),
+    "Boy": dict(folder="boy", lips=None, dress=1),
 }
 
-# Lip drawings by head width (px): adults and children.
-LIP_SIZE = {170: (0.56, 0.34), 146.2: (0.48, 0.29)}
+
+def from_parts(figure, parts):
+    """A figure's measures, read from art/characters/PARTS.json (written by tools/make-art): px in the
+    part's own SVG (origin top left, y down), offsets in world units (y up)."""
+    p = parts["parts"]
+    female = "dress_1" in p
+    torso, leg = ("dress", "leg_left") if female else ("shirt", "trousers_left_1")
+    head, upper, fore, body = p["head"], p["upper_arm_left"], p["forearm_left"], p[torso + "_1"]
+    lips = p["lips_pink"]
+    points = body["points"]
+    return dict(figure, female=female, torso=torso, torsoSize=tuple(body["size"]), neck=tuple(points["neck"]),
+                shoulders=(tuple(points["leftShoulder"]), tuple(points["rightShoulder"])),
+                hips=(tuple(points["leftHip"]), tuple(points["rightHip"])), soles=parts["solesBelowTorsoCentre"],
+                head=dict(size=tuple(head["size"]), joint=tuple(head["joint"]), offset=head["offset"][1],
+                          eyelids=p["eyelids_closed"]["offsetFromHead"][1], lips=lips["offsetFromHead"][1],
+                          # The lips' touch box, to the hundredth of a unit.
+                          lipBox=(round(lips["size"][0] / 100, 2), round(lips["size"][1] / 100, 2))),
+                arms=dict(upper=tuple(upper["size"]), upperJoint=tuple(upper["joint"]),
+                          elbow=tuple(upper["points"]["elbow"]), fore=tuple(fore["size"]),
+                          foreJoint=tuple(fore["joint"]), hold=tuple(fore["points"]["hold"])),
+                legs=dict(size=tuple(p[leg]["size"]), joint=tuple(p[leg]["joint"]), offset=p[leg]["offset"][1]))
+
+
 LIP_COLOURS = ("purple", "pink", "red", "blue")
 
 # Drawing order inside a character, back to front.
@@ -117,7 +123,7 @@ def eyelids(art, head):
 def lips(art, head, natural):
     """The lips: a solid box a lipstick's body can touch, the natural lips (women and girls) and one hidden
     drawing per lipstick colour, drawn over the natural ones."""
-    w, h = LIP_SIZE[head["size"][0]]
+    w, h = head["lipBox"]
     colours = []
     for colour in LIP_COLOURS:
         colours.append({"name": colour.capitalize(), "active": False,
@@ -257,17 +263,13 @@ def clips_for(name, f):
     return {"idle": idle, "sit": sit, "walk": walk}
 
 
-for name, f in FIGURES.items():
-    prefab, height = figure(name, f)
-    path = os.path.join(ROOT, "prefabs", "Characters", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(prefab, out, indent=2)
-        out.write("\n")
-    for c, clip in clips_for(name, f).items():
-        cpath = os.path.join(ROOT, "animations", "characters", f"{f['folder']}_{c}.json")
-        os.makedirs(os.path.dirname(cpath), exist_ok=True)
-        with open(cpath, "w") as out:
-            json.dump(clip, out, indent=1)
-            out.write("\n")
-    print(name, "height", round(height, 3))
+def build():
+    figures = read_json("art/characters/PARTS.json")["figures"]
+    out = {}
+    for name, choices in FIGURES.items():
+        f = from_parts(choices, figures[choices["folder"]])
+        prefab, _ = figure(name, f)
+        out[f"prefabs/Characters/{name}.json"] = json_text(prefab, 2, *GENERATOR)
+        for c, clip in clips_for(name, f).items():
+            out[f"animations/characters/{f['folder']}_{c}.json"] = json_text(clip, 1, *GENERATOR)
+    return out
