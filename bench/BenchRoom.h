@@ -14,7 +14,7 @@
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
-#include "game/input/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 #include <string>
 #include <vector>

@@ -15,7 +15,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/tween/Tweens.h"
 #include "game/ProjectSettings.h"
-#include "game/shell/GameManager.h"
+#include "game/state/GameManager.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

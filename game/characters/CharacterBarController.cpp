@@ -6,7 +6,7 @@
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/characters/CharacterManager.h"
-#include "game/input/AttacherObjects.h"
+#include "game/cords/AttacherObjects.h"
 #include "game/input/CameraController.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"

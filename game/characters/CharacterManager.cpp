@@ -9,7 +9,7 @@
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/characters/CharacterBarController.h"
-#include "game/input/AttacherObjects.h"
+#include "game/cords/AttacherObjects.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"

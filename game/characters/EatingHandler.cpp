@@ -10,7 +10,7 @@
 #include "game/input/Interactable.h"
 #include "game/input/ItemMover.h"
 #include "game/input/PlacingObjectData.h"
-#include "game/shell/GameManager.h"
+#include "game/state/GameManager.h"
 
 #include <nlohmann/json.hpp>
 

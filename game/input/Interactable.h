@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
-#include "game/input/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

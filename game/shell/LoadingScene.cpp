@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/driver/ComponentState.h"
 #include "engine/platform/Log.h"
-#include "game/shell/GameManager.h"
+#include "game/state/GameManager.h"
 #include "game/shell/ScreenFader.h"
 
 #include <algorithm>

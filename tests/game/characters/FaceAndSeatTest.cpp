@@ -14,7 +14,7 @@
 #include "game/characters/LipColliderScript.h"
 #include "game/characters/LipstickHandler.h"
 #include "game/characters/SittingScript.h"
-#include "game/shell/GameManager.h"
+#include "game/state/GameManager.h"
 #include "tests/game/input/RoomFixture.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
-#include "game/input/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>

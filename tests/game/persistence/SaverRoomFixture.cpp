@@ -5,11 +5,11 @@
 #include "engine/core/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/input/LockerObject.h"
-#include "game/input/ObjectGenerator.h"
+#include "game/props/stateful/LockerObject.h"
+#include "game/props/stateful/ObjectGenerator.h"
 #include "game/input/PlacingObjectData.h"
-#include "game/input/StateChangerObject.h"
-#include "game/input/SwitcherObject.h"
+#include "game/props/stateful/StateChangerObject.h"
+#include "game/props/stateful/SwitcherObject.h"
 
 #include <atomic>
 #include <fstream>

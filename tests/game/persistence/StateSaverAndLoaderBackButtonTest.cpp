@@ -1,5 +1,5 @@
 #include "engine/platform/LogCapture.h"
-#include "game/shell/BackButtonScript.h"
+#include "game/exits/BackButtonScript.h"
 #include "tests/game/persistence/SaverRoomFixture.h"
 
 #include <algorithm>

@@ -4,12 +4,12 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/input/CameraController.h"
-#include "game/input/LockerObject.h"
-#include "game/input/ObjectGenerator.h"
+#include "game/props/stateful/LockerObject.h"
+#include "game/props/stateful/ObjectGenerator.h"
 #include "game/input/PlacingObjectData.h"
-#include "game/input/StateChangerObject.h"
-#include "game/input/SwitcherObject.h"
-#include "game/shell/GameManager.h"
+#include "game/props/stateful/StateChangerObject.h"
+#include "game/props/stateful/SwitcherObject.h"
+#include "game/state/GameManager.h"
 #include "tests/game/persistence/SaverRoomFixture.h"
 
 #include <fstream>

@@ -1,9 +1,10 @@
-#include "game/input/AttacherObjects.h"
+#include "game/cords/AttacherObjects.h"
+#include "game/cords/ThreadHandler.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 #include "engine/render/LineRenderer.h"
-#include "game/input/ThreadRenderer.h"
+#include "game/cords/ThreadRenderer.h"
 #include "tests/game/input/RoomFixture.h"
 
 namespace game::test {

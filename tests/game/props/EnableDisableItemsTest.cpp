@@ -1,7 +1,7 @@
-#include "game/input/EnableDisableItems.h"
+#include "game/props/stateful/EnableDisableItems.h"
 
-#include "game/input/LockerObject.h"
-#include "game/shell/GameManager.h"
+#include "game/props/stateful/LockerObject.h"
+#include "game/state/GameManager.h"
 #include "tests/game/input/RoomFixture.h"
 
 namespace game::test {

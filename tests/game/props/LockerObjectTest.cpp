@@ -1,4 +1,4 @@
-#include "game/input/LockerObject.h"
+#include "game/props/stateful/LockerObject.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"

@@ -4,11 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Sprite.h"
-#include "game/props/DiskPlacementScript.h"
-#include "game/props/MusicDiskPlacementScript.h"
-#include "game/props/MusicScript.h"
-#include "game/props/PlayMusicOnUnitScript.h"
-#include "game/shell/GameManager.h"
+#include "game/props/music/DiskPlacementScript.h"
+#include "game/props/music/MusicDiskPlacementScript.h"
+#include "game/props/music/MusicScript.h"
+#include "game/props/music/PlayMusicOnUnitScript.h"
+#include "game/state/GameManager.h"
 #include "tests/game/input/RoomFixture.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "game/input/ObjectGenerator.h"
+#include "game/props/stateful/ObjectGenerator.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"

@@ -1,4 +1,4 @@
-#include "game/input/StateChangerObject.h"
+#include "game/props/stateful/StateChangerObject.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"

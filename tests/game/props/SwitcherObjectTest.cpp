@@ -1,4 +1,4 @@
-#include "game/input/SwitcherObject.h"
+#include "game/props/stateful/SwitcherObject.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ProjectSettings.h"
-#include "game/shell/GameManager.h"
+#include "game/state/GameManager.h"
 #include "game/shell/ScreenFader.h"
 #include "support/WorldFixture.h"
 

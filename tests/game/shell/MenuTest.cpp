@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/ProjectSettings.h"
 #include "game/shell/BackgroundMusicScript.h"
-#include "game/shell/GameManager.h"
+#include "game/state/GameManager.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/MainMenuScript.h"
 #include "game/shell/ScreenFader.h"

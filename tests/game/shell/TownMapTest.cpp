@@ -2,12 +2,12 @@
 #include "engine/core/Prefs.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/shell/DestroyCloudsScript.h"
-#include "game/shell/GameManager.h"
+#include "game/town/DestroyCloudsScript.h"
+#include "game/state/GameManager.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/ScreenFader.h"
-#include "game/shell/SelectionScript.h"
-#include "game/shell/VehicleAnimation.h"
+#include "game/town/SelectionScript.h"
+#include "game/town/VehicleAnimation.h"
 #include "tests/game/input/RoomFixture.h"
 
 #include <array>
