@@ -16,8 +16,6 @@
 namespace game {
 
 engine::Handle<ItemMover> ItemMover::instance;
-engine::Handle<engine::GameObject> ItemMover::selectedItem;
-glm::vec3 ItemMover::previousPosition{0.0f};
 
 namespace {
 constexpr int kBeganHandler = 1;

@@ -13,8 +13,6 @@
 
 namespace game {
 
-int LoadingScene::SceneNumber = 0;
-
 void LoadingScene::LoadScene(engine::World& world, int sceneNumber) {
     SceneNumber = sceneNumber;
     world.scenes().LoadSceneAsync("LoadingScene");

@@ -12,7 +12,6 @@
 
 namespace game {
 
-engine::Handle<engine::GameObject> MainMenuScript::bgMusic;
 
 namespace {
 

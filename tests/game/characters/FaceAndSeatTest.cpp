@@ -322,7 +322,7 @@ TEST_F(MouthTest, FoodPlacedOnTheMouthPlaysTheEatingSoundEveryTime) {
 class DrinkTest : public ::testing::Test {
 protected:
     void Load(const std::string& name) {
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
         ItemMover::selectedItem.reset();
         engine::SceneSource source;
         source.exists = [](const std::string&) {
@@ -368,7 +368,7 @@ protected:
     }
     void TearDown() override {
         ItemMover::selectedItem.reset();
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
     }
 
     static constexpr float kFrame = 1.0f / 60.0f;

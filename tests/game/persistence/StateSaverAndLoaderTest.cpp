@@ -215,7 +215,7 @@ TEST_F(SaverTest, EnteringARoomForgetsALidLeftOffInTheRoomLeft) {
     EXPECT_FALSE(GameManager::lidOff);
     EXPECT_TRUE(GameManager::pourDrink);
     EXPECT_TRUE(GameManager::isFull);
-    GameManager::ResetForNewLaunch();
+    ResetForNewLaunch();
 }
 
 // One room of its own per case.

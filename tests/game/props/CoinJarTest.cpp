@@ -25,7 +25,7 @@ float Chain(int steps) {
 class CoinJarTest : public RoomFixture {
 protected:
     CoinJarTest() {
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
         jar = &MakeObject("Jar", {0.0f, 0.0f});
         AddSprite(MakeObject("Back", {0.0f, 0.0f}, jar), 5);
         AddSprite(MakeObject("Front", {0.0f, 0.0f}, jar), 10);
@@ -286,7 +286,7 @@ TEST_F(CoinJarTest, ClosingSealsTheCoinsAndOpeningAgainFreesThem) {
 class CoinMachineTest : public RoomFixture {
 protected:
     CoinMachineTest() {
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
         engine::GameObject& back = MakeObject("MachineBack", {4.0f, 0.0f});
         AddSprite(back, 7);
         positions = &MakeObject("Positions", {4.0f, 0.0f});

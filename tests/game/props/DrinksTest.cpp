@@ -23,7 +23,7 @@ namespace {
 class BottlePourTest : public RoomFixture {
 protected:
     BottlePourTest() {
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
         glassA = &MakeGlass("GlassA", {0.0f, -2.0f});
         glassB = &MakeGlass("GlassB", {-4.0f, -2.0f});
         bottle = &MakeItem("Bottle", {4.0f, -2.0f}, 5, {0.5f, 1.5f});
@@ -33,7 +33,7 @@ protected:
         particles = &stream.AddComponent<engine::ParticleSystem>();
         particles->playOnAwake = false;
     }
-    ~BottlePourTest() override { GameManager::ResetForNewLaunch(); }
+    ~BottlePourTest() override { ResetForNewLaunch(); }
 
     DrinkPouringScript& MakeGlass(const std::string& name, glm::vec2 at) {
         Interactable& item = MakeItem(name, at, 3, {0.4f, 0.6f});

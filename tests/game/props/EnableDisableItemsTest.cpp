@@ -114,7 +114,7 @@ class FreezerSceneTest : public ::testing::TestWithParam<SceneCase> {};
 
 // The scene decides two things: the wedding hall's flag and whether the camera is frozen too.
 TEST_P(FreezerSceneTest, TheSceneNameDecidesTheWeddingFlagAndTheCamera) {
-    GameManager::ResetForNewLaunch();
+    ResetForNewLaunch();
     engine::World world;
     EnableDisableItems* freezer = nullptr;
     CameraController* controller = nullptr;
@@ -133,7 +133,7 @@ TEST_P(FreezerSceneTest, TheSceneNameDecidesTheWeddingFlagAndTheCamera) {
     EXPECT_EQ(GameManager::isWeddingHall, GetParam().weddingHall);
     freezer->DisableInteractiveItems();
     EXPECT_EQ(!controller->enabled(), GetParam().cameraFrozen);
-    GameManager::ResetForNewLaunch();
+    ResetForNewLaunch();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FreezerSceneTest,

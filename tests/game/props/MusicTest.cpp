@@ -21,7 +21,7 @@ namespace {
 class MusicTest : public RoomFixture {
 protected:
     MusicTest() {
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
         music = &MakeObject("BGMusic", {0.0f, 0.0f}).AddComponent<engine::AudioSource>();
         music->volume = 0.7f;
         for (int i = 1; i <= 2; ++i) {
@@ -162,7 +162,7 @@ TEST_F(SinglePlayerTest, LeavingWithTheMusicSwitchedOffKeepsItSilent) {
     world.Destroy(area->gameObject());
     Frame();
     EXPECT_FLOAT_EQ(music->volume, 0.0f);
-    GameManager::ResetForNewLaunch();
+    ResetForNewLaunch();
 }
 
 TEST_F(SinglePlayerTest, AnIdlePlayerThatGoesLeavesTheVolumeAlone) {

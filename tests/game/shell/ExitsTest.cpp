@@ -54,7 +54,7 @@ engine::WorldSettings Settings() {
 }
 
 void ResetShared() {
-    GameManager::ResetForNewLaunch();
+    ResetForNewLaunch();
     LoadingScene::SceneNumber = -1;
     CameraController::stop = false;
     ItemMover::selectedItem.reset();

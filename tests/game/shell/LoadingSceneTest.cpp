@@ -29,7 +29,7 @@ struct Seen {
 class LoadingSceneTest : public support::WorldFixture {
 protected:
     LoadingSceneTest() {
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
         LoadingScene::SceneNumber = 0;
         ApplyProjectSettings(world());
         DefineScene("LoadingScene", [this](engine::World& w) { BuildLoadingScreen(w); });

@@ -25,7 +25,7 @@ constexpr const char* kMenu = "1. Main Menu Scene";
 class MenuTest : public support::WorldFixture {
 protected:
     MenuTest() {
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
         MainMenuScript::bgMusic = {};
         LoadingScene::SceneNumber = 0;
         ApplyProjectSettings(world());

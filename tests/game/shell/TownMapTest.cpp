@@ -30,7 +30,7 @@ constexpr std::array<int, 6> kSceneNumbers{2, 3, 4, 5, 7, 6};
 class TownMapTest : public RoomFixture {
 protected:
     TownMapTest() {
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
         LoadingScene::SceneNumber = -1;
         SetBackgroundSize({48.0f, 10.8f});
         // The map has no item mover: nothing else may touch the camera's stop flag here.
@@ -90,7 +90,7 @@ protected:
         fader = &MakeObject("Screen Fader", {0.0f, 0.0f}).AddComponent<ScreenFader>();
     }
     ~TownMapTest() override {
-        GameManager::ResetForNewLaunch();
+        ResetForNewLaunch();
         LoadingScene::SceneNumber = 0;
     }
 
