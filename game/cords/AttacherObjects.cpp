@@ -3,10 +3,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/input/DropSearch.h"
 #include "game/input/PlacingObjectData.h"
 
 namespace game {
@@ -49,39 +49,27 @@ void AttacherObjects::InteractedWith() {
     auto* ownSprite = GetComponent<engine::SpriteRenderer>();
     const float r = ownSprite ? ownSprite->bounds().size().x * 0.25f : boundsArea * 0.25f;
     const glm::vec3 p = transform().position();
-    for (engine::Collider2D* c : world().service<engine::PhysicsWorld>().OverlapCircleAll({p.x, p.y}, r)) {
-        auto* area = c->gameObject().GetComponent<PlacingObjectData>();
-        if (!area) {
-            continue;
-        }
-        for (std::size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
-            if (arrayOfAreasToCollideWith[k].get() != c) {
-                continue;
-            }
-            engine::Log::Info("Object is dragged inside an area");
-            if (area->arrayOfPoints.empty()) {
-                gameObject().SetParent(&area->gameObject(), true);
-                transform().setLocalScale(originalScale);
-                PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType,
-                                            area->myAudioSource.get());
-                ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
-                return;
-            }
-            const int n = FindNearestAvailableChildPointInArea(static_cast<int>(k));
-            if (n == -1) {
-                continue;
-            }
-            PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType,
-                                        area->myAudioSource.get());
-            engine::GameObject* point = area->arrayOfPoints[static_cast<std::size_t>(n)].get();
-            gameObject().SetParent(point, true);
-            transform().setLocalScale(originalScale);
-            ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
-            world().service<engine::Tweens>().Move(gameObject(), point->transform().position(), 0.25f);
-            return;
-        }
+    // A cord takes any area it accepts, enabled or not, and says so at Info; ground does not hold it.
+    const DropTarget target =
+        FindDropTarget(*this, world().service<engine::PhysicsWorld>().OverlapCircleAll({p.x, p.y}, r),
+                       {.onlyEnabledAreas = false, .logLevel = engine::LogLevel::Info});
+    PlacingObjectData* area = target.area;
+    if (!area) {
+        ResetAttacherObject();
+        return;
     }
-    ResetAttacherObject();
+    PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType, area->myAudioSource.get());
+    if (target.point == -1) {
+        gameObject().SetParent(&area->gameObject(), true);
+        transform().setLocalScale(originalScale);
+        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
+        return;
+    }
+    engine::GameObject* point = area->arrayOfPoints[static_cast<std::size_t>(target.point)].get();
+    gameObject().SetParent(point, true);
+    transform().setLocalScale(originalScale);
+    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
+    world().service<engine::Tweens>().Move(gameObject(), point->transform().position(), 0.25f);
 }
 
 void AttacherObjects::ResetAttacherObject() {

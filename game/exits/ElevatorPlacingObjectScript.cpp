@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/ProjectSettings.h"
 #include "game/characters/CharacterManager.h"
 #include "game/props/stateful/EnableDisableItems.h"
 #include "game/input/PlacingObjectData.h"
@@ -14,10 +15,6 @@
 #include "game/shell/ScreenFader.h"
 
 namespace game {
-
-namespace {
-constexpr int kTownMap = 1;
-} // namespace
 
 void ElevatorPlacingObjectScript::OnEnable() {
     placed_.Subscribe(*this, [this](engine::GameObject* point) { OnObjectPlaced(point); });
@@ -81,7 +78,7 @@ engine::Sequence ElevatorPlacingObjectScript::RideAway(engine::Handle<CharacterM
     if (StateSaverAndLoader::instance) {
         StateSaverAndLoader::instance->SaveTheState();
     }
-    LoadingScene::LoadScene(world(), kTownMap);
+    LoadingScene::LoadScene(world(), scenes::NumberOf(scenes::kTownMap));
 }
 
 void ElevatorPlacingObjectScript::ResetSeated(const engine::Handle<PlacingObjectData>& seat) {

@@ -4,14 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/ProjectSettings.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "game/shell/ExitSequence.h"
 
 namespace game {
-
-namespace {
-constexpr const char* kMainMenu = "1. Main Menu Scene";
-}
 
 void GoToNextSceneScript::Start() {
     if (auto* button = GetComponent<engine::Button>()) {
@@ -25,7 +22,7 @@ void GoToNextSceneScript::Start() {
 }
 
 bool GoToNextSceneScript::InMainMenu() {
-    return world().scenes().activeSceneName() == kMainMenu;
+    return world().scenes().activeSceneName() == scenes::kMainMenu;
 }
 
 void GoToNextSceneScript::GoToNextScene() {

@@ -71,6 +71,10 @@ public:
     void StartAction();
     void EndAction();
 
+    // The distance a taken point counts as in the nearest-free-point searches: rooms are far
+    // smaller, so any free point is nearer.
+    static constexpr float kTakenPointDistance = 100.0f;
+
     // Index of the nearest free point of area arrayOfAreasToCollideWith[Index]; the item's own
     // point wins; −1 when every point is taken.
     int FindNearestAvailableChildPointInArea(int Index);

@@ -4,12 +4,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/SkinnedSpriteMesh.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
+#include "game/input/SortingRenderers.h"
 
 #include <algorithm>
 
@@ -109,12 +108,7 @@ void ItemMover::OnTouchBegin(glm::vec3 screenPosition) {
     object.transform().setLocalRotation(item->originalRotation);
     previousPosition = object.transform().position();
     item->StartAction();
-    for (auto* r : object.GetComponentsInChildren<engine::SpriteRenderer>(false)) {
-        r->sortingLayerName = "Drag_Layer";
-    }
-    for (auto* r : object.GetComponentsInChildren<engine::SkinnedSpriteMesh>(false)) {
-        r->sortingLayerName = "Drag_Layer";
-    }
+    ForEachSortingRenderer(object, false, [](engine::Renderer& r) { r.sortingLayerName = "Drag_Layer"; });
     const glm::vec2 pointer = world().input().pointerPosition();
     offset = object.transform().position() - cam->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
     // A tray's or plate's own areas must not catch anything while it is carried.

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/ProjectSettings.h"
 #include "game/shell/ExitSequence.h"
 #include "game/state/GameManager.h"
 
@@ -123,7 +124,7 @@ void MainMenuScript::OnClickPlayButton() {
         EnableAnimator(title, false);
         title->transform().setLocalScale({0.7f, 0.7f, 1.0f});
     }
-    StartSequence(ExitSequence(world(), 1));
+    StartSequence(ExitSequence(world(), scenes::NumberOf(scenes::kTownMap)));
 }
 
 void MainMenuScript::OnClickRateUs() {

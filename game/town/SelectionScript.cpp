@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/ProjectSettings.h"
 #include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
 #include "game/audio/SoundManager.h"
@@ -100,7 +101,7 @@ void SelectionScript::Update() {
     }
     const engine::Input& input = world().input();
     if (input.backKeyDown()) {
-        LoadingScene::LoadScene(world(), 0);
+        LoadingScene::LoadScene(world(), scenes::NumberOf(scenes::kMainMenu));
     }
     if (input.GetMouseButtonDown()) {
         OnTouchBegin();
@@ -259,7 +260,9 @@ void SelectionScript::OnTouchBegin() {
 
 void SelectionScript::GoToScene(int index) {
     CheerSound();
-    const int scene = index < static_cast<int>(buildingSceneNumber.size()) ? buildingSceneNumber[index] : 1;
+    // A building without a scene number of its own leads back to the town map.
+    const int scene = index < static_cast<int>(buildingSceneNumber.size()) ? buildingSceneNumber[index]
+                                                                            : scenes::NumberOf(scenes::kTownMap);
     StartSequence(ExitSequence(world(), scene));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/ProjectSettings.h"
 #include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
 #include "game/props/stateful/LockerObject.h"
@@ -47,14 +48,14 @@ void RestoreDrag(const std::vector<engine::Handle<engine::GameObject>>& objects,
 
 void EnableDisableItems::Start() {
     world().input().setMultiTouchEnabled(false);
-    if (world().scenes().activeSceneName() == "8. Wedding Scene") {
+    if (world().scenes().activeSceneName() == scenes::kWedding) {
         GameManager::isWeddingHall = true;
     }
 }
 
 bool EnableDisableItems::InMenus() const {
     const std::string& scene = world().scenes().activeSceneName();
-    return scene == "1. Main Menu Scene" || scene == "2. Selection Scene";
+    return scene == scenes::kMainMenu || scene == scenes::kTownMap;
 }
 
 void EnableDisableItems::DisableInteractiveItems() {
