@@ -8,7 +8,8 @@ namespace game {
 
 void ApplyProjectSettings(engine::World& world) {
     // Scene numbers are what the loading screen is given; the loading screen itself has none.
-    world.scenes().SetBuildList(std::vector<std::string>(scenes::kBuildList.begin(), scenes::kBuildList.end()));
+    world.scenes().SetBuildList(
+        std::vector<std::string>(scenes::kBuildList.begin(), scenes::kBuildList.end()));
     engine::Layers::Define(
         {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "InteractableObject"});
     // Back to front: the room, items at rest and placed, clothes and cords at rest, characters in the

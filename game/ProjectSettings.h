@@ -25,7 +25,7 @@ inline constexpr std::string_view kWedding = "8. Wedding Scene";
 inline constexpr std::string_view kLoading = "LoadingScene";
 
 // The build list: a scene's number (what the loading screen is given) is its place here.
-inline constexpr std::array kBuildList{kMainMenu,  kTownMap,    kSaloon,     kGift,
+inline constexpr std::array kBuildList{kMainMenu, kTownMap,    kSaloon,     kGift,
                                        kBoutique, kCakeBakery, kDiningRoom, kWedding};
 
 // The number of a scene of the build list.

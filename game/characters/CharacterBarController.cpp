@@ -385,7 +385,8 @@ void CharacterBarController::OnTouchMoved() {
 void CharacterBarController::DropIntoBar(engine::GameObject& character) {
     // Taken from the mover: its delayed drop, 0.05 s later, then does nothing.
     ItemMover::selectedItem.reset();
-    ForEachSortingRenderer(character, false, [](engine::Renderer& r) { r.sortingLayerName = "Character_Layer"; });
+    ForEachSortingRenderer(character, false,
+                           [](engine::Renderer& r) { r.sortingLayerName = "Character_Layer"; });
     character.SetParent(nullptr, true);
     const int index = FindTheNearestChild_WithoutParent(character.transform());
     if (index < static_cast<int>(arrayOfStandingPoints.size()) && arrayOfStandingPoints[index]) {

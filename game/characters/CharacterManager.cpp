@@ -116,7 +116,8 @@ void CharacterManager::InteractedWith() {
 
     const DropSearchOptions belowOptions{
         .onlyEnabledAreas = false, .logLine = kAreaBelowLine, .logLevel = engine::LogLevel::Info};
-    const DropTarget below = FindDropTarget(*this, physics.RaycastAll(p, glm::vec2(0.0f, -1.0f)), belowOptions);
+    const DropTarget below =
+        FindDropTarget(*this, physics.RaycastAll(p, glm::vec2(0.0f, -1.0f)), belowOptions);
     if (below.area) {
         PlaceOnArea(below, true);
         return;

@@ -3,8 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "game/input/Interactable.h"
 #include "game/cords/ThreadRenderer.h"
+#include "game/input/Interactable.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 #include "engine/physics/Collider2D.h"
 #include "game/ProjectSettings.h"
 #include "game/characters/CharacterManager.h"
-#include "game/props/stateful/EnableDisableItems.h"
+#include "game/exits/ElevatorHandler.h"
 #include "game/input/PlacingObjectData.h"
 #include "game/persistence/StateSaverAndLoader.h"
-#include "game/exits/ElevatorHandler.h"
+#include "game/props/stateful/EnableDisableItems.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/ScreenFader.h"
 

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
-#include "game/input/PlacedEventSubscription.h"
 #include "game/audio/SoundManager.h"
+#include "game/input/PlacedEventSubscription.h"
 
 namespace game {
 

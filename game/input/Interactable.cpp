@@ -55,9 +55,8 @@ namespace {
 // renderer at all.
 template <class Pick> int SortingOrderExtreme(const engine::GameObject& item, Pick pick) {
     std::optional<int> best;
-    ForEachSortingRenderer(item, true, [&](engine::Renderer& r) {
-        best = best ? pick(*best, r.sortingOrder) : r.sortingOrder;
-    });
+    ForEachSortingRenderer(
+        item, true, [&](engine::Renderer& r) { best = best ? pick(*best, r.sortingOrder) : r.sortingOrder; });
     return best.value_or(0);
 }
 } // namespace

@@ -10,14 +10,14 @@
 #include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
 #include "game/input/Interactable.h"
-#include "game/props/stateful/LockerObject.h"
 #include "game/input/MainScript.h"
-#include "game/props/stateful/ObjectGenerator.h"
 #include "game/input/PlacingObjectData.h"
 #include "game/input/SortingRenderers.h"
+#include "game/persistence/MyLevelData.h"
+#include "game/props/stateful/LockerObject.h"
+#include "game/props/stateful/ObjectGenerator.h"
 #include "game/props/stateful/StateChangerObject.h"
 #include "game/props/stateful/SwitcherObject.h"
-#include "game/persistence/MyLevelData.h"
 #include "game/state/GameManager.h"
 
 #include <algorithm>

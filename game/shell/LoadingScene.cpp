@@ -6,8 +6,8 @@
 #include "engine/driver/ComponentState.h"
 #include "engine/platform/Log.h"
 #include "game/ProjectSettings.h"
-#include "game/state/GameManager.h"
 #include "game/shell/ScreenFader.h"
+#include "game/state/GameManager.h"
 
 #include <algorithm>
 #include <cmath>

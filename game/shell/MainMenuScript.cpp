@@ -13,7 +13,6 @@
 
 namespace game {
 
-
 namespace {
 
 void EnableAnimator(const engine::Handle<engine::GameObject>& object, bool enabled) {

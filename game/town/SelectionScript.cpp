@@ -10,12 +10,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/ProjectSettings.h"
+#include "game/audio/SoundManager.h"
 #include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
-#include "game/audio/SoundManager.h"
 #include "game/shell/ExitSequence.h"
-#include "game/state/GameManager.h"
 #include "game/shell/LoadingScene.h"
+#include "game/state/GameManager.h"
 
 #include <string>
 
@@ -261,8 +261,9 @@ void SelectionScript::OnTouchBegin() {
 void SelectionScript::GoToScene(int index) {
     CheerSound();
     // A building without a scene number of its own leads back to the town map.
-    const int scene = index < static_cast<int>(buildingSceneNumber.size()) ? buildingSceneNumber[index]
-                                                                            : scenes::NumberOf(scenes::kTownMap);
+    const int scene = index < static_cast<int>(buildingSceneNumber.size())
+                          ? buildingSceneNumber[index]
+                          : scenes::NumberOf(scenes::kTownMap);
     StartSequence(ExitSequence(world(), scene));
 }
 

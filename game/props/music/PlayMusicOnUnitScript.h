@@ -3,9 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/audio/SoundManager.h"
 #include "game/input/PlacedEventSubscription.h"
 #include "game/input/PlacingObjectData.h"
-#include "game/audio/SoundManager.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "game/input/CameraController.h"
 #include "game/audio/SoundManager.h"
+#include "game/input/CameraController.h"
 
 namespace game {
 

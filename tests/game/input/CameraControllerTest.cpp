@@ -1,4 +1,4 @@
-#include "tests/game/input/RoomFixture.h"
+#include "support/RoomFixture.h"
 
 namespace game::test {
 namespace {

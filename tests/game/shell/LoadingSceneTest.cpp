@@ -7,6 +7,7 @@
 #include "game/ProjectSettings.h"
 #include "game/state/GameManager.h"
 #include "game/shell/ScreenFader.h"
+#include "support/FreshLaunch.h"
 #include "support/WorldFixture.h"
 
 #include <regex>
@@ -26,11 +27,9 @@ struct Seen {
     int interstitials = 0; // requests so far
 };
 
-class LoadingSceneTest : public support::WorldFixture {
+class LoadingSceneTest : private support::FreshLaunch, public support::WorldFixture {
 protected:
     LoadingSceneTest() {
-        ResetForNewLaunch();
-        LoadingScene::SceneNumber = 0;
         ApplyProjectSettings(world());
         DefineScene("LoadingScene", [this](engine::World& w) { BuildLoadingScreen(w); });
     }
