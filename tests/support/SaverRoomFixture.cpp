@@ -5,9 +5,9 @@
 #include "engine/core/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/input/PlacingObjectData.h"
 #include "game/props/stateful/LockerObject.h"
 #include "game/props/stateful/ObjectGenerator.h"
-#include "game/input/PlacingObjectData.h"
 #include "game/props/stateful/StateChangerObject.h"
 #include "game/props/stateful/SwitcherObject.h"
 

@@ -1,3 +1,5 @@
+#include "game/audio/SoundManager.h"
+
 #include "support/RoomFixture.h"
 
 namespace game::test {

@@ -1,4 +1,5 @@
 #include "game/characters/CapPlacementScript.h"
+
 #include "tests/game/characters/LipstickFixture.h"
 
 namespace game::test {

@@ -1,13 +1,14 @@
+#include "game/characters/EatingHandler.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 #include "engine/platform/LogCapture.h"
-#include "game/characters/EatingHandler.h"
 #include "game/state/GameManager.h"
-#include "support/RoomFixture.h"
 #include "support/FreshLaunch.h"
+#include "support/RoomFixture.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
-#include "engine/render/SkinnedSpriteMesh.h"
 #include "game/characters/EyeScript.h"
+
+#include "engine/render/SkinnedSpriteMesh.h"
 #include "support/RoomFixture.h"
 
 namespace game::test {

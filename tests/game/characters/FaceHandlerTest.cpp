@@ -1,5 +1,6 @@
-#include "engine/platform/LogCapture.h"
 #include "game/characters/FaceHandler.h"
+
+#include "engine/platform/LogCapture.h"
 #include "support/RoomFixture.h"
 
 namespace game::test {

@@ -1,4 +1,5 @@
 #include "game/characters/HandScript.h"
+
 #include "support/RoomFixture.h"
 
 namespace game::test {

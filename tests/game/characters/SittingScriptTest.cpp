@@ -1,5 +1,6 @@
-#include "engine/core/Reflection.h"
 #include "game/characters/SittingScript.h"
+
+#include "engine/core/Reflection.h"
 #include "support/RoomFixture.h"
 
 namespace game::test {

@@ -1,10 +1,9 @@
 #include "game/cords/AttacherObjects.h"
-#include "game/cords/ThreadHandler.h"
-#include "game/cords/ThreadHandler.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
 #include "engine/render/LineRenderer.h"
+#include "game/cords/ThreadHandler.h"
 #include "game/cords/ThreadRenderer.h"
 #include "support/RoomFixture.h"
 

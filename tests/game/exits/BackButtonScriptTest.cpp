@@ -1,5 +1,6 @@
-#include "engine/platform/LogCapture.h"
 #include "game/exits/BackButtonScript.h"
+
+#include "engine/platform/LogCapture.h"
 #include "support/SaverRoomFixture.h"
 
 #include <algorithm>

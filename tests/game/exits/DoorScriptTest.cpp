@@ -1,10 +1,11 @@
+#include "game/exits/DoorScript.h"
+
 #include "engine/core/Assets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/exits/DoorScript.h"
 #include "game/input/CameraController.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/ScreenFader.h"

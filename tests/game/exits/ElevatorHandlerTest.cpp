@@ -1,6 +1,7 @@
+#include "game/exits/ElevatorHandler.h"
+
 #include "engine/core/Camera.h"
 #include "engine/core/Prefs.h"
-#include "game/exits/ElevatorHandler.h"
 #include "game/input/CameraController.h"
 #include "tests/game/exits/ElevatorFixture.h"
 

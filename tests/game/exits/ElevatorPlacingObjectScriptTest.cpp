@@ -1,9 +1,10 @@
+#include "game/exits/ElevatorPlacingObjectScript.h"
+
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "game/characters/CharacterManager.h"
-#include "game/exits/ElevatorPlacingObjectScript.h"
 #include "game/input/ItemMover.h"
 #include "game/persistence/MyLevelData.h"
 #include "game/shell/LoadingScene.h"

@@ -1,7 +1,8 @@
+#include "game/exits/GoToNextSceneDirect.h"
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "game/exits/GoToNextSceneDirect.h"
 #include "game/persistence/MyLevelData.h"
 #include "game/shell/LoadingScene.h"
 #include "tests/game/exits/ExitsFixture.h"

@@ -1,6 +1,7 @@
+#include "game/exits/GoToNextSceneScript.h"
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "game/exits/GoToNextSceneScript.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/ScreenFader.h"
 #include "tests/game/exits/ExitsFixture.h"

@@ -1,3 +1,5 @@
+#include "game/input/CameraController.h"
+
 #include "support/RoomFixture.h"
 
 namespace game::test {

@@ -1,3 +1,5 @@
+#include "game/input/Interactable.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/platform/LogCapture.h"

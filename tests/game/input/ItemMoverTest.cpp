@@ -1,3 +1,5 @@
+#include "game/input/ItemMover.h"
+
 #include "support/RoomFixture.h"
 
 namespace game::test {

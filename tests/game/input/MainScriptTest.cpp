@@ -1,5 +1,7 @@
-#include "support/RoomFixture.h"
+#include "game/input/MainScript.h"
+
 #include "support/FreshLaunch.h"
+#include "support/RoomFixture.h"
 
 #include <vector>
 

@@ -1,3 +1,5 @@
+#include "game/input/PlacingObjectData.h"
+
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "game/input/PlacedEventSubscription.h"
 #include "support/RoomFixture.h"

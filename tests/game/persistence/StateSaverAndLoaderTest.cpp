@@ -1,9 +1,10 @@
+#include "game/persistence/StateSaverAndLoader.h"
+
 #include "engine/core/Camera.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/input/CameraController.h"
-#include "game/persistence/StateSaverAndLoader.h"
 #include "game/props/stateful/LockerObject.h"
 #include "game/props/stateful/ObjectGenerator.h"
 #include "game/props/stateful/StateChangerObject.h"

@@ -1,7 +1,8 @@
+#include "game/shell/BackgroundMusicScript.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
-#include "game/shell/BackgroundMusicScript.h"
 #include "game/shell/MainMenuScript.h"
 #include "game/state/GameManager.h"
 #include "tests/game/shell/MenuFixture.h"

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ProjectSettings.h"
-#include "game/state/GameManager.h"
 #include "game/shell/ScreenFader.h"
+#include "game/state/GameManager.h"
 #include "support/FreshLaunch.h"
 #include "support/WorldFixture.h"
 

@@ -1,8 +1,9 @@
+#include "game/shell/MainMenuScript.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Device.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/MainMenuScript.h"
 #include "game/shell/ScreenFader.h"
 #include "game/state/GameManager.h"
 #include "tests/game/shell/MenuFixture.h"

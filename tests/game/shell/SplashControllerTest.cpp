@@ -1,5 +1,6 @@
-#include "engine/anim/Animator.h"
 #include "game/shell/SplashController.h"
+
+#include "engine/anim/Animator.h"
 #include "support/FreshLaunch.h"
 #include "support/WorldFixture.h"
 

@@ -1,3 +1,5 @@
+#include "game/town/SelectionScript.h"
+
 #include "engine/core/Camera.h"
 #include "game/shell/LoadingScene.h"
 #include "game/state/GameManager.h"

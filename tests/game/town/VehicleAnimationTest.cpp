@@ -1,6 +1,7 @@
+#include "game/town/VehicleAnimation.h"
+
 #include "engine/physics/Rigidbody2D.h"
 #include "game/town/DestroyCloudsScript.h"
-#include "game/town/VehicleAnimation.h"
 #include "tests/game/town/TownMapFixture.h"
 
 namespace game::test {

@@ -1,4 +1,5 @@
 #include "game/props/coins/CandyGeneratorHandler.h"
+
 #include "game/props/stateful/ObjectGenerator.h"
 #include "tests/game/props/coins/CoinMachineFixture.h"
 

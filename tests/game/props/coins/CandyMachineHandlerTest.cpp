@@ -1,5 +1,6 @@
-#include "engine/render/Sprite.h"
 #include "game/props/coins/CandyMachineHandler.h"
+
+#include "engine/render/Sprite.h"
 #include "game/state/GameManager.h"
 #include "tests/game/props/coins/CoinMachineFixture.h"
 

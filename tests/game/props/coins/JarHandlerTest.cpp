@@ -1,7 +1,8 @@
+#include "game/props/coins/JarHandler.h"
+
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Sprite.h"
-#include "game/props/coins/JarHandler.h"
 #include "game/state/GameManager.h"
 #include "tests/game/props/coins/CoinJarFixture.h"
 

@@ -1,5 +1,6 @@
-#include "engine/physics/Rigidbody2D.h"
 #include "game/props/coins/LidHandler.h"
+
+#include "engine/physics/Rigidbody2D.h"
 #include "game/state/GameManager.h"
 #include "tests/game/props/coins/CoinJarFixture.h"
 

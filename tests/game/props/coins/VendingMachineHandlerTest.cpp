@@ -1,4 +1,5 @@
 #include "game/props/coins/VendingMachineHandler.h"
+
 #include "tests/game/props/coins/CoinMachineFixture.h"
 
 namespace game::test {

@@ -1,4 +1,5 @@
 #include "game/props/drinks/DispenserLeverScript.h"
+
 #include "tests/game/props/drinks/DispenserRoom.h"
 
 namespace game::test {

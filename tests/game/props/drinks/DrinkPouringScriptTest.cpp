@@ -1,3 +1,5 @@
+#include "game/props/drinks/DrinkPouringScript.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
 #include "game/state/GameManager.h"
@@ -7,7 +9,6 @@ namespace game::test {
 namespace {
 
 using BottlePourTest = BottleFixture;
-
 using BottleCapTest = BottleCapFixture;
 
 TEST_F(BottlePourTest, APourTiltsTheBottleAndFillsTheGlassGraduallyThenDropsIt) {

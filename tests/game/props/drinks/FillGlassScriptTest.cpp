@@ -1,6 +1,7 @@
+#include "game/props/drinks/FillGlassScript.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
-#include "game/props/drinks/FillGlassScript.h"
 #include "tests/game/props/drinks/DispenserRoom.h"
 
 namespace game::test {

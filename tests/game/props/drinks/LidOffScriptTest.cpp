@@ -1,4 +1,5 @@
 #include "game/props/drinks/LidOffScript.h"
+
 #include "game/state/GameManager.h"
 #include "tests/game/props/drinks/BottleFixture.h"
 

@@ -1,5 +1,6 @@
-#include "engine/audio/AudioSource.h"
 #include "game/props/drinks/WaterPouringScript.h"
+
+#include "engine/audio/AudioSource.h"
 #include "tests/game/props/drinks/DispenserRoom.h"
 
 namespace game::test {

@@ -1,5 +1,6 @@
-#include "engine/render/Sprite.h"
 #include "game/props/music/DiskPlacementScript.h"
+
+#include "engine/render/Sprite.h"
 #include "tests/game/props/music/MusicFixture.h"
 
 #include <memory>

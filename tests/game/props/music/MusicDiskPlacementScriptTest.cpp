@@ -1,3 +1,5 @@
+#include "game/props/music/MusicDiskPlacementScript.h"
+
 #include "engine/render/Sprite.h"
 #include "game/state/GameManager.h"
 #include "tests/game/props/music/MusicFixture.h"

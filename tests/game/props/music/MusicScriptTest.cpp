@@ -1,5 +1,6 @@
-#include "engine/anim/Animator.h"
 #include "game/props/music/MusicScript.h"
+
+#include "engine/anim/Animator.h"
 #include "game/props/music/PlayMusicOnUnitScript.h"
 #include "tests/game/props/music/MusicFixture.h"
 

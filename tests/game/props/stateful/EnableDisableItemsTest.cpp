@@ -2,8 +2,8 @@
 
 #include "game/props/stateful/LockerObject.h"
 #include "game/state/GameManager.h"
-#include "support/RoomFixture.h"
 #include "support/FreshLaunch.h"
+#include "support/RoomFixture.h"
 
 namespace game::test {
 namespace {

@@ -1,5 +1,6 @@
-#include "engine/render/Sprite.h"
 #include "game/props/tap/ACHandlerScript.h"
+
+#include "engine/render/Sprite.h"
 #include "tests/game/props/tap/TapPropsFixture.h"
 
 #include <memory>

@@ -1,4 +1,5 @@
 #include "game/props/tap/ClockScript.h"
+
 #include "tests/game/props/tap/TapPropsFixture.h"
 
 namespace game::test {

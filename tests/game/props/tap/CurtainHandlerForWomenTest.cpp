@@ -1,5 +1,6 @@
-#include "game/props/tap/CurtainHandler.h"
 #include "game/props/tap/CurtainHandlerForWomen.h"
+
+#include "game/props/tap/CurtainHandler.h"
 #include "tests/game/props/tap/TapPropsFixture.h"
 
 namespace game::test {

@@ -1,6 +1,7 @@
+#include "game/props/tap/PianoScript.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/props/tap/PianoScript.h"
 #include "tests/game/props/tap/TapPropsFixture.h"
 
 namespace game::test {

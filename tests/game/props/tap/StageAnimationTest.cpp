@@ -1,5 +1,6 @@
-#include "engine/anim/Animator.h"
 #include "game/props/tap/StageAnimation.h"
+
+#include "engine/anim/Animator.h"
 #include "tests/game/props/tap/TapPropsFixture.h"
 
 namespace game::test {
