@@ -291,6 +291,24 @@ void Interactable::LandOnAreaBelow(PlacingObjectData& area, engine::GameObject& 
     lastInteractedWithObject = &area.gameObject();
 }
 
+bool Interactable::SettleOn(const DropTarget& target, bool below) {
+    if (!target.area) {
+        return false;
+    }
+    if (target.point == -1) {
+        if (below) {
+            LandOnAreaBelow(*target.area, target.collider->gameObject());
+        } else {
+            LandOnAreaNear(*target.area);
+        }
+    } else if (below) {
+        SnapToPointBelow(*target.area, target.point);
+    } else {
+        SnapToPointNear(*target.area, target.point);
+    }
+    return true;
+}
+
 void Interactable::InteractedWith() {
     const glm::vec3 p3 = transform().position();
     const glm::vec2 p{p3.x, p3.y};
@@ -324,12 +342,7 @@ void Interactable::InteractedWith() {
                                  [](engine::Collider2D* c) { return c->gameObject().CompareTag("Ground"); });
     } else {
         const DropTarget target = FindDropTarget(*this, near);
-        if (target.area && target.point == -1) {
-            LandOnAreaNear(*target.area);
-            return;
-        }
-        if (target.area) {
-            SnapToPointNear(*target.area, target.point);
+        if (SettleOn(target, false)) {
             return;
         }
         groundNear = target.groundSeen;
@@ -352,12 +365,7 @@ void Interactable::InteractedWith() {
         });
     } else {
         const DropTarget target = FindDropTarget(*this, below, {.logLine = kAreaBelowLine});
-        if (target.area && target.point == -1) {
-            LandOnAreaBelow(*target.area, target.collider->gameObject());
-            return;
-        }
-        if (target.area) {
-            SnapToPointBelow(*target.area, target.point);
+        if (SettleOn(target, true)) {
             return;
         }
         groundBelow = target.groundSeen;

@@ -18,6 +18,7 @@
 namespace game {
 
 class PlacingObjectData;
+struct DropTarget;
 
 // Everything the player can pick up, drag and drop. Records where the item started so it can be put
 // back, answers and changes its drawing order, plays its sounds and raises OnTouchDown/OnTouchEnded.
@@ -85,6 +86,9 @@ protected:
     void PlayState(engine::GameObject& object, const std::string& state);
 
 private:
+    // Onto the area the drop search found (near the item, or straight below it): snapped to its free
+    // point, or landed on an area without points. False when the search found no area.
+    bool SettleOn(const DropTarget& target, bool below);
     void SnapToPointNear(PlacingObjectData& area, int n);
     void SnapToPointBelow(PlacingObjectData& area, int n);
     void LandOnAreaNear(PlacingObjectData& area);

@@ -44,13 +44,7 @@ RoomFixture::RoomFixture() : world(Settings()) {
     mover = &room.AddComponent<ItemMover>();
     mover->interactableLayer.bits = engine::Layers::GetMask({"InteractableObject"});
 
-    engine::GameObject& soundObject = world.CreateObject("Sound Manager");
-    auto& effects = soundObject.AddComponent<engine::AudioSource>();
-    auto& loop = soundObject.AddComponent<engine::AudioSource>();
-    loop.loop = true;
-    sounds = &soundObject.AddComponent<SoundManager>();
-    sounds->effectSource = &effects;
-    sounds->loopSource = &loop;
+    sounds = &MakeSoundManager(world);
 }
 
 RoomFixture::~RoomFixture() {
@@ -177,6 +171,26 @@ ClipPtr RoomFixture::Clip(const std::string& name) {
     ClipPtr clip = world.service<engine::Assets>().Load<engine::AudioClip>("sounds/" + name);
     EXPECT_TRUE(clip) << name;
     return clip;
+}
+
+std::shared_ptr<const engine::AnimationClip> RoomFixture::LoopingClip(const std::string& name) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = 1.0f;
+    clip->loop = true;
+    clip->path = "animations/" + name + ".json";
+    return clip;
+}
+
+SoundManager& MakeSoundManager(engine::World& world) {
+    engine::GameObject& soundObject = world.CreateObject("Sound Manager");
+    auto& effects = soundObject.AddComponent<engine::AudioSource>();
+    auto& loop = soundObject.AddComponent<engine::AudioSource>();
+    loop.loop = true;
+    auto& sounds = soundObject.AddComponent<SoundManager>();
+    sounds.effectSource = &effects;
+    sounds.loopSource = &loop;
+    return sounds;
 }
 
 void PlaceOn(PlacingObjectData& area, engine::GameObject& item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,8 @@ protected:
 
     // A sound of the asset folder ("sounds/NAME"); fails the test when it cannot be loaded.
     ClipPtr Clip(const std::string& name);
+    // A looping clip of one second named `name` (an animator state of that name).
+    static std::shared_ptr<const engine::AnimationClip> LoopingClip(const std::string& name);
     // What the sound manager's effect source is playing.
     std::vector<std::string> Effects() const { return sounds->effectSource->playingOneShots(); }
 
@@ -84,6 +88,9 @@ private:
     bool begun_ = false;
     glm::vec2 finger_{0.0f};
 };
+
+// The scene's sound manager as rooms have it: an effect source and a looping one, on "Sound Manager".
+SoundManager& MakeSoundManager(engine::World& world);
 
 // Puts `item` on the area's first point and raises the placed event, as the end of a drop does.
 void PlaceOn(PlacingObjectData& area, engine::GameObject& item);

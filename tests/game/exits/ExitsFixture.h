@@ -16,6 +16,8 @@
 #include "game/shell/LoadingScene.h"
 #include "game/shell/ScreenFader.h"
 #include "support/FreshLaunch.h"
+#include "support/RoomFixture.h"
+#include "support/WorldFixture.h"
 
 #include <atomic>
 #include <filesystem>
@@ -60,15 +62,7 @@ protected:
     }
 
     void Register(const std::string& name, std::function<void(engine::World&)> build) {
-        engine::SceneSource source;
-        source.exists = [name](const std::string& n) {
-            return n == name;
-        };
-        source.build = [build = std::move(build)](engine::World& w, const std::string&, std::string&) {
-            build(w);
-            return true;
-        };
-        world.scenes().RegisterScene(name, std::move(source));
+        support::DefineScene(world, name, std::move(build));
     }
 
     // Opens `name` with the standing objects plus `build`'s, and runs its first frame.
@@ -90,13 +84,7 @@ protected:
         cameraObject.AddComponent<CameraController>();
         items = &cameraObject.AddComponent<EnableDisableItems>();
 
-        engine::GameObject& soundObject = w.CreateObject("Sound Manager");
-        auto& effects = soundObject.AddComponent<engine::AudioSource>();
-        auto& loop = soundObject.AddComponent<engine::AudioSource>();
-        loop.loop = true;
-        sounds = &soundObject.AddComponent<SoundManager>();
-        sounds->effectSource = &effects;
-        sounds->loopSource = &loop;
+        sounds = &MakeSoundManager(w);
         sounds->buttonClick = Clip("button_click.wav");
 
         engine::GameObject& scripts = w.CreateObject("Room Scripts");

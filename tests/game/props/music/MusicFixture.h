@@ -50,14 +50,6 @@ protected:
         disk.SetParent(nullptr, true);
         Frame();
     }
-    static std::shared_ptr<const engine::AnimationClip> MakeClip(const std::string& name) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = name;
-        clip->length = 1.0f;
-        clip->loop = true;
-        clip->path = "animations/" + name + ".json";
-        return clip;
-    }
 
     engine::AudioSource* music = nullptr;
     std::vector<engine::Handle<engine::GameObject>> kinds;
@@ -87,7 +79,7 @@ protected:
     SoundUnitFixture() {
         engine::GameObject& unitObject = MakeObject("SoundUnit", {4.0f, 0.0f});
         auto& animator = unitObject.AddComponent<engine::Animator>();
-        animator.clips = {MakeClip("DefaultLightAnimation"), MakeClip("LightAnimation")};
+        animator.clips = {LoopingClip("DefaultLightAnimation"), LoopingClip("LightAnimation")};
         unit = &unitObject.AddComponent<MusicScript>();
         unit->musicOn = {false, false};
         for (int i = 0; i < 2; ++i) {

@@ -13,9 +13,9 @@ TEST_F(StageAnimationTest, StageLightsWithDifferentNamesKeepSeparateStates) {
     auto makeLights = [&](const std::string& name, float x) -> StageAnimation& {
         engine::GameObject& object = MakeObject(name, {x, 3.0f});
         auto& animator = object.AddComponent<engine::Animator>();
-        animator.clips = {MakeClip("LightsIdle"), MakeClip("LightsOn"), MakeClip("LightsOff")};
+        animator.clips = {LoopingClip("LightsIdle"), LoopingClip("LightsOn"), LoopingClip("LightsOff")};
         auto& lights = object.AddComponent<StageAnimation>();
-        lights.animationClipToPlay = {MakeClip("LightsOn"), MakeClip("LightsOff")};
+        lights.animationClipToPlay = {LoopingClip("LightsOn"), LoopingClip("LightsOff")};
         return lights;
     };
     StageAnimation& left = makeLights("LeftLights", -3.0f);

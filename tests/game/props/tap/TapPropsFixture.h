@@ -17,14 +17,6 @@ protected:
     ClipPtr Sound(const std::string& name) {
         return world.service<engine::Assets>().Load<engine::AudioClip>("sounds/" + name);
     }
-    static std::shared_ptr<const engine::AnimationClip> MakeClip(const std::string& name) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = name;
-        clip->length = 1.0f;
-        clip->loop = true;
-        clip->path = "animations/" + name + ".json";
-        return clip;
-    }
 };
 
 class CurtainFixture : public TapPropsFixture {
