@@ -105,6 +105,8 @@ TEST_F(InteractableTest, TouchEventsReachEverySubscriberInOrder) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
 }
 
+// ------------------------------------------------------------------ the drop routine
+
 // A room with a floor at y = -3 and a table area of three points at x = -1, 0, 1 (y = -1).
 class DropTest : public RoomFixture {
 protected:
@@ -544,6 +546,8 @@ TEST_F(DropTest, ItemsOwnAnimationPlaysWhenLandingOnAnAreaWithoutPoints) {
     Drag({6.0f, 2.0f}, {-5.0f, -1.0f});
     EXPECT_EQ(cupAnimator.currentState(), "Sit");
 }
+
+// ------------------------------------------------------------------ sounds
 
 struct PlaceSoundCase {
     const char* what;
