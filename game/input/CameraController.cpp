@@ -11,7 +11,6 @@
 namespace game {
 
 engine::Handle<CameraController> CameraController::instance;
-bool CameraController::stop = false;
 
 void CameraController::Awake() {
     instance = this;

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
-#include "tests/game/input/RoomFixture.h"
+#include "support/RoomFixture.h"
 
 namespace game::test {
 namespace {
