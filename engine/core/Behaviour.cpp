@@ -1,6 +1,6 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 

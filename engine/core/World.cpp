@@ -1,7 +1,9 @@
 #include "engine/core/World.h"
 
+#include "engine/core/CallOperation.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldContext.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -22,6 +23,12 @@ struct Particle {
 };
 
 enum class ParticleShape { Point = 0, Circle = 1, Cone = 2, Box = 3 };
+template <> struct EnumNames<ParticleShape> {
+    static constexpr EnumName names[] = {{"Point", ParticleShape::Point},
+                                         {"Circle", ParticleShape::Circle},
+                                         {"Cone", ParticleShape::Cone},
+                                         {"Box", ParticleShape::Box}};
+};
 
 struct ParticleBurst {
     float time = 0.0f; // seconds after Play

@@ -1,8 +1,10 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/FieldContext.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/scene/ObjectReference.h"
 #include "engine/scene/PrefabLibrary.h"
@@ -34,22 +36,6 @@ std::string Show(const Json& value) {
         text = text.substr(0, 57) + "...";
     }
     return text;
-}
-
-// [x, y] or [x, y, z]; a missing z keeps the value already in `out`.
-bool ReadVec3(const Json& j, glm::vec3& out) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) {
-        return false;
-    }
-    glm::vec3 v = out;
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            return false;
-        }
-        v[static_cast<int>(i)] = j[i].get<float>();
-    }
-    out = v;
-    return true;
 }
 
 // Writes the shape of a field's current value for "expected ..." hints; references as a marker.
@@ -404,7 +390,7 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& desc, Scope& 
     bool changed = false;
     if (const auto p = desc.find("position"); p != desc.end()) {
         changed = true;
-        if (!detail::ReadVec3(*p, position)) {
+        if (!ReadFloats(*p, &position.x, 2, 3)) {
             Error(scope, &object, "\"position\" must be [x, y] or [x, y, z], not " + detail::Show(*p));
         }
     }
@@ -413,7 +399,7 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& desc, Scope& 
         glm::vec3 euler{0.0f};
         if (r->is_number()) {
             rotation = QuatFromEuler({0.0f, 0.0f, r->get<float>()});
-        } else if (r->is_array() && r->size() == 3 && detail::ReadVec3(*r, euler)) {
+        } else if (ReadFloats(*r, &euler.x, 3, 3)) {
             rotation = QuatFromEuler(euler);
         } else {
             Error(scope, &object,
@@ -422,7 +408,7 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& desc, Scope& 
     }
     if (const auto s = desc.find("scale"); s != desc.end()) {
         changed = true;
-        if (!detail::ReadVec3(*s, scale)) {
+        if (!ReadFloats(*s, &scale.x, 2, 3)) {
             Error(scope, &object, "\"scale\" must be [x, y] or [x, y, z], not " + detail::Show(*s));
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,3 +1,4 @@
+#include "engine/core/CallOperation.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/OffscreenFixture.h"
