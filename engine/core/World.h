@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourList.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/DestroyQueue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunningSequences.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
@@ -11,7 +16,6 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -20,7 +24,6 @@
 namespace engine {
 
 class Camera;
-struct OperationArgument_;
 
 struct WorldSettings {
     glm::ivec2 screenSize{1920, 1080};
@@ -134,9 +137,11 @@ public:
     bool IsInterfaceElementSelected() const { return interfaceSelected_ && interfaceSelected_(); }
 
     // Every random choice of the game comes from here, so a seed repeats a run.
-    std::mt19937& random() { return random_; }
-    float RandomRange(float minInclusive, float maxInclusive);
-    int RandomRange(int minInclusive, int maxExclusive);
+    std::mt19937& random() { return random_.engine(); }
+    float RandomRange(float minInclusive, float maxInclusive) {
+        return random_.Range(minInclusive, maxInclusive);
+    }
+    int RandomRange(int minInclusive, int maxExclusive) { return random_.Range(minInclusive, maxExclusive); }
 
     // One frame of `realSeconds` of real time.
     void Step(double realSeconds);
@@ -149,52 +154,39 @@ private:
     friend class Component;
     friend class Behaviour;
     friend class SceneManager;
+    friend class DestroyQueue;
 
     struct ServiceEntry {
         std::type_index type;
         std::unique_ptr<Subsystem> service;
     };
-    struct Timer {
-        Handle<Behaviour> target;
-        std::string operation;
-        double at;
-    };
 
-    void RegisterBehaviour(Behaviour& behaviour);
-    void UnregisterBehaviour(Behaviour& behaviour);
-    void QueueStart(Behaviour& behaviour);
-    void WatchSequences(Behaviour& behaviour);
-    void AddTimer(Behaviour& target, std::string operation, float delay);
-    void CancelTimers(const Behaviour& target, std::string_view operation, bool all);
-    bool HasTimer(const Behaviour& target, std::string_view operation) const;
-    void TickTimers();
-    void TickSequences();
-    void FlushDestroyed();
-    void DestroyNow(GameObject& object);
+    void RegisterBehaviour(Behaviour& behaviour) { behaviours_.Add(behaviour); }
+    void UnregisterBehaviour(Behaviour& behaviour) { behaviours_.Remove(behaviour); }
+    void QueueStart(Behaviour& behaviour) { behaviours_.QueueStart(behaviour); }
+    void WatchSequences(Behaviour& behaviour) { sequences_.Watch(behaviour); }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    const DelayedCalls& delayedCalls() const { return delayedCalls_; }
+    void FlushDestroyed() { destroyQueue_.Flush(); }
     void MarkActiveTree(GameObject& object, bool parentActive);
     void UnloadScene();
     void AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> ReleaseFromOwner(GameObject& object);
-    GameObject* FindIn(std::string_view nameOrPath, bool includeInactive) const;
 
     WorldSettings settings_;
     Time time_;
     Input input_;
     SceneManager scenes_;
-    std::mt19937 random_;
+    Random random_;
 
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
     std::vector<std::unique_ptr<GameObject>> persistentRoots_;
     std::vector<ServiceEntry> services_;
 
-    std::vector<Behaviour*> behaviours_; // update order; nulls are compacted at the end of a frame
-    bool behavioursHaveHoles_ = false;
-    std::vector<Handle<Behaviour>> pendingStart_;
-    std::vector<Handle<Behaviour>> withSequences_;
-    std::vector<Timer> timers_;
-    std::vector<Timer> dueTimers_; // this frame's calls while they run
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> destroyComponentQueue_;
+    BehaviourList behaviours_;
+    RunningSequences sequences_;
+    DelayedCalls delayedCalls_;
+    DestroyQueue destroyQueue_{*this};
     std::vector<GameObject*> constructed_;
     int constructionDepth_ = 0;
     mutable Handle<Camera> mainCamera_;
