@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -12,10 +13,26 @@ namespace engine {
 
 EventSystem::EventSystem(World& world) : Subsystem(world) {
     world.setInterfaceHitTest([this](glm::vec2 screen) { return Raycast(screen) != nullptr; });
+    // Created first, so the registry outlives this service (services go in reverse order).
+    world.service<RenderRegistry>().AddScreenDrawer(*this);
 }
 
 EventSystem::~EventSystem() {
     world().setInterfaceHitTest({});
+    if (auto* registry = world().findService<RenderRegistry>()) {
+        registry->RemoveScreenDrawer(*this);
+    }
+}
+
+void EventSystem::DrawOnScreen(FrameRenderer& renderer) {
+    SyncCanvases();
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        for (Graphic* g : canvas->gameObject().GetComponentsInChildren<Graphic>()) {
+            if (g->isActiveAndEnabled()) {
+                g->Draw(renderer);
+            }
+        }
+    }
 }
 
 void EventSystem::AddCanvas(Canvas& canvas) {

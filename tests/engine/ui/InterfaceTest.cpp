@@ -379,12 +379,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TextTest : public InterfaceDrawTest {
 protected:
-    TextTest() {
-        std::filesystem::create_directories(assets / "fonts");
-        std::filesystem::copy_file(std::filesystem::path(PLAYTOWN_SOURCE_DIR) /
-                                       "assets/fonts/Andika-Regular.ttf",
-                                   assets / "fonts/Andika-Regular.ttf");
-    }
     static int DarkPixels(SDL_Surface* s) {
         int n = 0;
         for (int y = 0; y < kHeight; ++y) {
