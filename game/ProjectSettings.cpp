@@ -8,7 +8,7 @@ namespace game {
 
 void ApplyProjectSettings(engine::World& world) {
     // Scene numbers are what the loading screen is given; the loading screen itself has none.
-    world.scenes().SetBuildList({
+    world.scenes().setBuildList({
         "1. Main Menu Scene",
         "2. Selection Scene",
         "3. Saloon Scene",

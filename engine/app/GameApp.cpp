@@ -153,7 +153,7 @@ int GameApp::RunHeadless(const std::optional<std::vector<ScriptCommand>>& comman
     const double dt = options_.fixedDt;
     auto step = [&] {
         world.Step(dt);
-        return !device.QuitRequested();
+        return !device.quitRequested();
     };
     // The scene's first frame runs before the script: Start steps are done when it begins.
     if (!step()) {
@@ -179,7 +179,7 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
         return kExitFailed;
     }
     // The game may have asked before there was a screen to keep awake.
-    device.KeepScreenAwake(device.IsKeptAwake());
+    device.KeepScreenAwake(device.isKeptAwake());
 
     // One frame of `dt` seconds: events in, a step, the picture out.
     auto frame = [&](double dt) {
@@ -189,7 +189,7 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
         }
         world.Step(dt);
         window->Present(world);
-        return !device.QuitRequested();
+        return !device.quitRequested();
     };
 
     if (commands) {

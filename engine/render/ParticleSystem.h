@@ -76,7 +76,7 @@ public:
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     // Playing, or particles still alive.
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    bool isAlive() const { return playing_ || !particles_.empty(); }
     // Seconds into the current pass of `duration`.
     float time() const { return static_cast<float>(elapsed_); }
     int particleCount() const { return static_cast<int>(particles_.size()); }

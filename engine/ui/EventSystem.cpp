@@ -101,7 +101,7 @@ void EventSystem::PostUpdate() {
         Graphic* hit = Raycast(screen);
         return hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
     };
-    if (input.GetMouseButtonDown()) {
+    if (input.mouseButtonDown()) {
         Button* button = buttonAt(input.pointerPosition());
         if (button && button->isActiveAndEnabled() && button->interactable) {
             pressed_.reset(button);
@@ -109,7 +109,7 @@ void EventSystem::PostUpdate() {
             selected_.reset(&button->gameObject());
         }
     }
-    if (input.GetMouseButtonUp()) {
+    if (input.mouseButtonUp()) {
         Button* button = pressed_.get();
         pressed_.reset();
         selected_.reset();

@@ -102,7 +102,7 @@ void SelectionScript::Update() {
     if (input.backKeyDown()) {
         LoadingScene::LoadScene(world(), 0);
     }
-    if (input.GetMouseButtonDown()) {
+    if (input.mouseButtonDown()) {
         OnTouchBegin();
     }
     SpinTyres();

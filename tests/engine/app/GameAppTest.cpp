@@ -32,7 +32,7 @@ protected:
             game::ApplyProjectSettings(w);
             auto scenes = w.scenes().buildList();
             scenes.push_back("Driver Test");
-            w.scenes().SetBuildList(scenes);
+            w.scenes().setBuildList(scenes);
         });
         std::istringstream in(script);
         return app->Run(in, out, err);
@@ -89,11 +89,11 @@ TEST_F(GameAppTest, StoredKeysLastIntoTheNextRun) {
 
 TEST_F(GameAppTest, TheNetworkSettingReachesTheDevice) {
     ASSERT_EQ(Run("quit\n"), 0);
-    EXPECT_FALSE(app->world()->service<engine::Device>().IsNetworkReachable());
+    EXPECT_FALSE(app->world()->service<engine::Device>().networkReachable());
     AppOptions options;
     options.networkReachable = true;
     ASSERT_EQ(Run("quit\n", options), 0);
-    EXPECT_TRUE(app->world()->service<engine::Device>().IsNetworkReachable());
+    EXPECT_TRUE(app->world()->service<engine::Device>().networkReachable());
 }
 
 TEST_F(GameAppTest, TheSeedRepeatsARun) {

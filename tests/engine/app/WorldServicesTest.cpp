@@ -42,7 +42,7 @@ TEST(Prefs, EveryFrameEndsWithTheChangesOnDisk) {
         Prefs& prefs = world.AddService(std::make_unique<Prefs>(world, std::move(*store)));
         prefs.SetInt("LevelPlayed", 4);
         world.Step(1.0 / 60.0);
-        EXPECT_FALSE(prefs.store().HasPendingChanges());
+        EXPECT_FALSE(prefs.store().hasPendingChanges());
         // What another process would read now, while the game still runs.
         auto reader = PersistentStore::Open(file);
         ASSERT_TRUE(reader);
@@ -53,7 +53,7 @@ TEST(Prefs, EveryFrameEndsWithTheChangesOnDisk) {
 TEST(Device, HeadlessRunsRecordLinksInsteadOfOpeningThem) {
     World world; // headless by default
     Device& device = world.service<Device>();
-    EXPECT_FALSE(device.IsNetworkReachable());
+    EXPECT_FALSE(device.networkReachable());
     EXPECT_TRUE(device.OpenLink("https://example.org/privacy"));
     EXPECT_FALSE(device.OpenLink("file:///etc/passwd"));
     EXPECT_TRUE(device.OpenStorePage("com.example.town"));
@@ -67,12 +67,12 @@ TEST(Device, QuitAndNetworkSettingsAreRemembered) {
     engine::DeviceSettings settings;
     settings.networkReachable = true;
     Device& device = world.AddService(std::make_unique<Device>(world, settings));
-    EXPECT_TRUE(device.IsNetworkReachable());
-    EXPECT_FALSE(device.QuitRequested());
+    EXPECT_TRUE(device.networkReachable());
+    EXPECT_FALSE(device.quitRequested());
     device.Quit();
-    EXPECT_TRUE(device.QuitRequested());
+    EXPECT_TRUE(device.quitRequested());
     device.KeepScreenAwake(true);
-    EXPECT_TRUE(device.IsKeptAwake());
+    EXPECT_TRUE(device.isKeptAwake());
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST_F(TransformTest, SiblingOrderFollowsCreationAndSetSiblingIndex) {
     auto& outside = Make("Outside");
     outside.SetParent(&parent);
     EXPECT_EQ(outside.siblingIndex(), 3) << "a new child goes last";
-    EXPECT_EQ(parent.transform().GetChild(0), &c.transform());
+    EXPECT_EQ(parent.transform().child(0), &c.transform());
     EXPECT_EQ(parent.transform().Find("B"), &b.transform());
 }
 

@@ -92,10 +92,10 @@ TEST_F(ParticleSystemTest, StopEndsPlayingAtOnceAndClearRemovesParticles) {
     world.Step(0.1);
     ps.Stop();
     EXPECT_FALSE(ps.isPlaying());
-    EXPECT_TRUE(ps.IsAlive());
+    EXPECT_TRUE(ps.isAlive());
     EXPECT_EQ(ps.particleCount(), 10);
     Run(0.5);
-    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_FALSE(ps.isAlive());
 
     ps.Play();
     world.Step(0.1);

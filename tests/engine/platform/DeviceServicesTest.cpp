@@ -96,7 +96,7 @@ TEST(DeviceServices, StorePageLinkEncodesTheIdentifier) {
               "https://store.playtown.example/details?id=com.example.town");
     EXPECT_EQ(device.StoreDetailsLink("a b&c=d/\xc3\xa9~_-"),
               "https://store.playtown.example/details?id=a%20b%26c%3Dd%2F%C3%A9~_-");
-    device.SetStoreDetailsBase("https://shop.example/apps?hl=en");
+    device.setStoreDetailsBase("https://shop.example/apps?hl=en");
     EXPECT_EQ(device.StoreDetailsLink("x"), "https://shop.example/apps?hl=en&id=x");
 
     EXPECT_TRUE(device.OpenStorePage("com.example.town"));
@@ -109,15 +109,15 @@ TEST(DeviceServices, StorePageLinkEncodesTheIdentifier) {
 }
 
 TEST(DeviceServices, NetworkIsOffUnlessSwitchedOn) {
-    EXPECT_FALSE(DeviceServices().IsNetworkReachable());
-    EXPECT_TRUE(DeviceServices(DeviceSettings{.networkReachable = true}).IsNetworkReachable());
+    EXPECT_FALSE(DeviceServices().networkReachable());
+    EXPECT_TRUE(DeviceServices(DeviceSettings{.networkReachable = true}).networkReachable());
 }
 
 TEST(DeviceServices, KeepScreenAwakeReachesSdlOnlyWithVideo) {
     DeviceServices device;
     ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     device.KeepScreenAwake(true);
-    EXPECT_TRUE(device.IsKeptAwake());
+    EXPECT_TRUE(device.isKeptAwake());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "must not start video by itself";
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -126,7 +126,7 @@ TEST(DeviceServices, KeepScreenAwakeReachesSdlOnlyWithVideo) {
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     device.KeepScreenAwake(true);
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
-    EXPECT_TRUE(device.IsKeptAwake());
+    EXPECT_TRUE(device.isKeptAwake());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -181,7 +181,7 @@ TEST_F(PersistentStoreTest, FlushWritesOnlyTheKeysThatChanged) {
     raw.Exec("UPDATE prefs SET value = 99 WHERE key = 'b'");
     store.SetInt("a", 2);
     store.SetInt("b", 1); // same value again: not a change
-    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(store.hasPendingChanges());
     ASSERT_TRUE(store.Flush());
     EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'a'"), "2");
     EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'b'"), "99");
@@ -197,7 +197,7 @@ TEST_F(PersistentStoreTest, FlushWithoutChangesWritesNothing) {
     const auto before = walSize();
     for (int frame = 0; frame < 10; ++frame) {
         store.SetFloat("CameraXPosition", 3.5f);
-        EXPECT_FALSE(store.HasPendingChanges());
+        EXPECT_FALSE(store.hasPendingChanges());
         ASSERT_TRUE(store.Flush());
     }
     EXPECT_EQ(walSize(), before);
@@ -247,10 +247,10 @@ TEST_F(PersistentStoreTest, FailedFlushKeepsTheChangesAndRetries) {
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(log.Lines().size(), 1u) << "a run of failures is logged once";
     EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "PersistentStore::Flush(): cannot write"));
-    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(store.hasPendingChanges());
     other.Exec("COMMIT");
     EXPECT_TRUE(store.Flush());
-    EXPECT_FALSE(store.HasPendingChanges());
+    EXPECT_FALSE(store.hasPendingChanges());
     EXPECT_EQ(other.Text("SELECT value FROM prefs WHERE key = 'Consent'"), "2");
 }
 
@@ -336,9 +336,9 @@ TEST_F(PersistentStoreTest, FolderThatDoesNotExistGivesNoStore) {
 TEST(PersistentStoreInMemory, KeepsValuesAndHasNoFile) {
     PersistentStore store = PersistentStore::InMemory();
     store.SetInt("ScollingDone", 1);
-    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_TRUE(store.hasPendingChanges());
     EXPECT_TRUE(store.Flush());
-    EXPECT_FALSE(store.HasPendingChanges());
+    EXPECT_FALSE(store.hasPendingChanges());
     EXPECT_EQ(store.GetInt("ScollingDone"), 1);
     EXPECT_TRUE(store.File().empty());
 }

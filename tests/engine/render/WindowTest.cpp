@@ -70,18 +70,18 @@ TEST_F(WindowTest, MouseDrivesFingerZeroWithYUp) {
     window->PumpEvents(world);
     world.Step(1.0 / 60.0);
     ASSERT_EQ(world.input().touchCount(), 1);
-    EXPECT_EQ(world.input().GetTouch(0).fingerId, 0);
-    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_EQ(world.input().GetTouch(0).position, glm::vec2(10.0f, 180.0f));
+    EXPECT_EQ(world.input().touch(0).fingerId, 0);
+    EXPECT_EQ(world.input().touch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(world.input().touch(0).position, glm::vec2(10.0f, 180.0f));
     Mouse(SDL_MOUSEMOTION, 30, 50);
     window->PumpEvents(world);
     world.Step(1.0 / 60.0);
     EXPECT_EQ(world.input().pointerPosition(), glm::vec2(30.0f, 150.0f));
-    EXPECT_TRUE(world.input().GetMouseButton());
+    EXPECT_TRUE(world.input().mouseButtonHeld());
     Mouse(SDL_MOUSEBUTTONUP, 30, 50);
     window->PumpEvents(world);
     world.Step(1.0 / 60.0);
-    EXPECT_TRUE(world.input().GetMouseButtonUp());
+    EXPECT_TRUE(world.input().mouseButtonUp());
 }
 
 TEST_F(WindowTest, TouchesBecomeFingersInPixelsFromTheLowestFreeId) {
@@ -98,10 +98,10 @@ TEST_F(WindowTest, TouchesBecomeFingersInPixelsFromTheLowestFreeId) {
     window->PumpEvents(world);
     world.Step(1.0 / 60.0);
     ASSERT_EQ(world.input().touchCount(), 2);
-    EXPECT_EQ(world.input().GetTouch(0).fingerId, 0);
-    EXPECT_EQ(world.input().GetTouch(0).position, glm::vec2(80.0f, 150.0f));
-    EXPECT_EQ(world.input().GetTouch(1).fingerId, 1);
-    EXPECT_EQ(world.input().GetTouch(1).position, glm::vec2(160.0f, 0.0f));
+    EXPECT_EQ(world.input().touch(0).fingerId, 0);
+    EXPECT_EQ(world.input().touch(0).position, glm::vec2(80.0f, 150.0f));
+    EXPECT_EQ(world.input().touch(1).fingerId, 1);
+    EXPECT_EQ(world.input().touch(1).position, glm::vec2(160.0f, 0.0f));
     // Finger 0 lifts; a new touch takes the free id 0 again.
     finger(SDL_FINGERUP, 9001, 0.25f, 0.25f);
     window->PumpEvents(world);
@@ -112,7 +112,7 @@ TEST_F(WindowTest, TouchesBecomeFingersInPixelsFromTheLowestFreeId) {
     world.Step(1.0 / 60.0);
     bool found = false;
     for (int i = 0; i < world.input().touchCount(); ++i) {
-        const Touch& t = world.input().GetTouch(i);
+        const Touch& t = world.input().touch(i);
         if (t.fingerId == 0) {
             found = true;
             EXPECT_EQ(t.position, glm::vec2(0.0f, 200.0f));
