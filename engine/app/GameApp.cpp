@@ -68,6 +68,8 @@ bool GameApp::SetUpWorld(std::ostream& err) {
     settings.screenSize = options_.screenSize();
     settings.seed = options_.seed;
     settings.headless = options_.headless;
+    // The store and the device come from the command line and the data folder, installed below.
+    settings.requireInstalledServices = true;
     world_ = std::make_unique<World>(settings);
     if (setup_) {
         setup_(*world_);

@@ -13,11 +13,13 @@ namespace engine {
 // What the game asks of the device, as a world service: network reachability, opening links,
 // quitting and keeping the screen awake. The frame loop ends after a frame in which Quit was asked.
 //
-// Created on first use with the network off. In a headless world links are recorded instead of
-// handed to the desktop, so tests and scripted runs never start a browser; the app installs the
-// windowed version itself: world.AddService(std::make_unique<Device>(world, settings)).
+// Made on first use with the network off in tests and tools. In a headless world links are recorded
+// instead of handed to the desktop, so tests and scripted runs never start a browser. The app installs
+// its own from the command line: world.AddService(std::make_unique<Device>(world, settings)).
 class Device final : public Subsystem {
 public:
+    static constexpr bool kInstalledByTheProgram = true;
+
     explicit Device(World& world);
     Device(World& world, DeviceSettings settings);
 

@@ -1,6 +1,6 @@
 #include "engine/core/TypeRegistry.h"
 
-#include "engine/platform/Log.h"
+#include "engine/platform/Assert.h"
 
 #include <algorithm>
 
@@ -12,11 +12,10 @@ TypeRegistry& TypeRegistry::Instance() {
 }
 
 void TypeRegistry::Add(TypeInfo info) {
-    for (const auto& t : types_) {
-        if (t->name == info.name) {
-            Log::Error("TypeRegistry::Add(): type \"" + info.name + "\" registered twice");
-            return;
-        }
+    // Two classes under one name: the second would never be found by scene files.
+    if (!ENGINE_ASSERT(!Find(info.name),
+                       "TypeRegistry::Add(): type \"" + info.name + "\" registered twice")) {
+        return;
     }
     types_.push_back(std::make_unique<TypeInfo>(std::move(info)));
 }

@@ -5,6 +5,8 @@
 #include "engine/core/ObjectSearch.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 
 namespace engine {
 
@@ -25,6 +27,13 @@ World::~World() {
     while (!services_.empty()) {
         services_.pop_back();
     }
+}
+
+std::string World::ServiceName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 // ---------------------------------------------------------------- objects
