@@ -3,8 +3,8 @@
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
-#include "engine/platform/TempFolder.h"
 #include "game/ProjectSettings.h"
+#include "support/TempFolder.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "engine/core/FieldTraits.h"
 
+#include "support/RecordingReadContext.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -24,23 +26,6 @@ template <> struct engine::EnumNames<Lock> {
 
 namespace {
 
-// Keeps the first reported error, like the scene builder.
-class RecordingReader final : public engine::ReadContext {
-public:
-    engine::Object* ResolveReference(const nlohmann::json&, bool, bool (*)(const engine::Object*)) override {
-        return nullptr;
-    }
-    std::shared_ptr<const engine::Asset> LoadAsset(std::type_index, const std::string&) override {
-        return nullptr;
-    }
-    void Error(const std::string& message) override {
-        if (error.empty()) {
-            error = message;
-        }
-    }
-    std::string error;
-};
-
 struct EnumCase {
     const char* name;
     const char* json;
@@ -53,7 +38,7 @@ class EnumFieldTest : public ::testing::TestWithParam<EnumCase> {};
 
 TEST_P(EnumFieldTest, ReadsNamesAndNumbersAndNamesWhatIsWrong) {
     const EnumCase& c = GetParam();
-    RecordingReader reader;
+    support::RecordingReadContext reader;
     Speed speed = Speed::Slow;
     const bool ok = engine::FieldTraits<Speed>::FromJson(speed, nlohmann::json::parse(c.json), reader);
     EXPECT_EQ(ok, c.ok);
@@ -98,7 +83,7 @@ class FlagFieldTest : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(FlagFieldTest, ReadsANameAListOfNamesOrASumOfTheBits) {
     const FlagCase& c = GetParam();
-    RecordingReader reader;
+    support::RecordingReadContext reader;
     Lock lock = Lock::Top;
     const bool ok = engine::FieldTraits<Lock>::FromJson(lock, nlohmann::json::parse(c.json), reader);
     EXPECT_EQ(ok, c.ok);

@@ -1,4 +1,6 @@
 #include "PhysicsFixture.h"
+#include "engine/core/TypeRegistry.h"
+#include "support/RecordingReadContext.h"
 
 #include <cmath>
 
@@ -132,6 +134,19 @@ TEST_F(RigidbodyTest, GravityOnlyWithAScaleAndTimeStopsWithTheClock) {
     world.time().setTimeScale(0.0f);
     Frames(10);
     EXPECT_EQ(falling.transform().position(), at);
+}
+
+TEST_F(RigidbodyTest, ValuesFromSceneDataTakeEffect) {
+    auto& o = Object("Jar opening", {0.0f, 0.0f});
+    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find("Rigidbody2D");
+    ASSERT_NE(type, nullptr);
+    auto* body = dynamic_cast<engine::Rigidbody2D*>(o.AddComponent(*type));
+    ASSERT_NE(body, nullptr);
+    support::RecordingReadContext reader;
+    ASSERT_TRUE(type->FindField("constraints")->set(*body, 7, reader));
+    ASSERT_TRUE(type->FindField("bodyType")->set(*body, 1, reader));
+    EXPECT_TRUE(engine::HasConstraint(body->constraints, engine::RigidbodyConstraints2D::FreezeAll));
+    EXPECT_TRUE(body->isKinematic());
 }
 
 } // namespace

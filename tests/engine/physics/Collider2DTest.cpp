@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace physics_test {
 namespace {
@@ -83,6 +84,28 @@ TEST_F(BoundsTest, ChildFollowsParentAndBoundsUpdateAfterMoves) {
     child.setEnabled(false);
     child.size = {4.0f, 0.5f};
     EXPECT_NEAR(child.bounds().extents.y, 2.0f, 1e-4f);
+}
+
+// Scene files name these fields; a rename would silently drop scene data.
+TEST(PhysicsReflection, SceneFieldsAreRegisteredByTheirNames) {
+    const std::pair<const char*, std::vector<const char*>> types[] = {
+        {"BoxCollider2D", {"isTrigger", "offset", "size"}},
+        {"CircleCollider2D", {"isTrigger", "offset", "radius"}},
+        {"PolygonCollider2D", {"isTrigger", "offset", "points"}},
+        {"Rigidbody2D",
+         {"bodyType", "constraints", "gravityScale", "velocity", "angularVelocity", "angularDrag"}},
+    };
+    for (const auto& [name, fields] : types) {
+        const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_TRUE(type->create) << name;
+        for (const char* f : fields) {
+            EXPECT_NE(type->FindField(f), nullptr) << name << "." << f;
+        }
+    }
+    const engine::TypeInfo* abstract = engine::TypeRegistry::Instance().Find("Collider2D");
+    ASSERT_NE(abstract, nullptr);
+    EXPECT_FALSE(abstract->create);
 }
 
 } // namespace

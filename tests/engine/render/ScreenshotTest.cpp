@@ -1,7 +1,8 @@
+#include "engine/render/Screenshot.h"
+
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/ui/EventSystem.h"

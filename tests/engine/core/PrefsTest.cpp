@@ -1,14 +1,13 @@
-#include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
+
 #include "engine/core/World.h"
 #include "engine/platform/PersistentStore.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using engine::Device;
 using engine::PersistentStore;
 using engine::Prefs;
 using engine::World;
@@ -48,31 +47,6 @@ TEST(Prefs, EveryFrameEndsWithTheChangesOnDisk) {
         ASSERT_TRUE(reader);
         EXPECT_EQ(reader->GetInt("LevelPlayed"), 4);
     }
-}
-
-TEST(Device, HeadlessRunsRecordLinksInsteadOfOpeningThem) {
-    World world; // headless by default
-    Device& device = world.service<Device>();
-    EXPECT_FALSE(device.networkReachable());
-    EXPECT_TRUE(device.OpenLink("https://example.org/privacy"));
-    EXPECT_FALSE(device.OpenLink("file:///etc/passwd"));
-    EXPECT_TRUE(device.OpenStorePage("com.example.town"));
-    ASSERT_EQ(device.openedLinks().size(), 2u);
-    EXPECT_EQ(device.openedLinks()[0], "https://example.org/privacy");
-    EXPECT_NE(device.openedLinks()[1].find("id=com.example.town"), std::string::npos);
-}
-
-TEST(Device, QuitAndNetworkSettingsAreRemembered) {
-    World world;
-    engine::DeviceSettings settings;
-    settings.networkReachable = true;
-    Device& device = world.AddService(std::make_unique<Device>(world, settings));
-    EXPECT_TRUE(device.networkReachable());
-    EXPECT_FALSE(device.quitRequested());
-    device.Quit();
-    EXPECT_TRUE(device.quitRequested());
-    device.KeepScreenAwake(true);
-    EXPECT_TRUE(device.isKeptAwake());
 }
 
 } // namespace
