@@ -26,90 +26,71 @@ template <> struct engine::EnumNames<Lock> {
 
 namespace {
 
-struct EnumCase {
+// "unknown name" -> "unknown_name", for the names gtest gives the cases.
+const auto CaseName = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name) {
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+};
+
+struct ReadCase {
     const char* name;
     const char* json;
     bool ok;
     int value;         // when ok
-    const char* error; // when not ok: the reported reason ("" for none)
+    const char* error; // the reason reported ("" for none)
 };
 
-class EnumFieldTest : public ::testing::TestWithParam<EnumCase> {};
+// Reads the case into a field that holds `start`: a refused value leaves the field as it was.
+template <class E> void ExpectRead(const ReadCase& c, E start) {
+    support::RecordingReadContext reader;
+    E value = start;
+    EXPECT_EQ(engine::FieldTraits<E>::FromJson(value, nlohmann::json::parse(c.json), reader), c.ok);
+    EXPECT_EQ(static_cast<int>(value), c.ok ? c.value : static_cast<int>(start));
+    EXPECT_EQ(reader.error, c.error);
+}
+
+class EnumFieldTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(EnumFieldTest, ReadsNamesAndNumbersAndNamesWhatIsWrong) {
-    const EnumCase& c = GetParam();
-    support::RecordingReadContext reader;
-    Speed speed = Speed::Slow;
-    const bool ok = engine::FieldTraits<Speed>::FromJson(speed, nlohmann::json::parse(c.json), reader);
-    EXPECT_EQ(ok, c.ok);
-    if (c.ok) {
-        EXPECT_EQ(static_cast<int>(speed), c.value);
-        EXPECT_EQ(reader.error, "");
-    } else {
-        EXPECT_EQ(speed, Speed::Slow) << "a refused value leaves the field as it was";
-        EXPECT_EQ(reader.error, c.error);
-    }
+    ExpectRead(GetParam(), Speed::Slow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, EnumFieldTest,
     ::testing::Values(
-        EnumCase{"name", R"("Fast")", true, 4, ""}, EnumCase{"number", "0", true, 0, ""},
-        EnumCase{"unknown name", R"("Quick")", false, 0,
+        ReadCase{"name", R"("Fast")", true, 4, ""}, ReadCase{"number", "0", true, 0, ""},
+        ReadCase{"unknown name", R"("Quick")", false, 0,
                  R"(unknown value "Quick" (one of Stop, Slow, Fast))"},
-        EnumCase{"number between the values", "2", false, 0,
+        ReadCase{"number between the values", "2", false, 0,
                  "unknown value 2 (one of Stop = 0, Slow = 1, Fast = 4)"},
-        EnumCase{"negative number", "-1", false, 0, "unknown value -1 (one of Stop = 0, Slow = 1, Fast = 4)"},
-        EnumCase{"fraction", "1.5", false, 0, "expected one of Stop, Slow, Fast, or a whole number, not 1.5"},
-        EnumCase{"list is for flags only", R"(["Slow"])", false, 0,
+        ReadCase{"negative number", "-1", false, 0, "unknown value -1 (one of Stop = 0, Slow = 1, Fast = 4)"},
+        ReadCase{"fraction", "1.5", false, 0, "expected one of Stop, Slow, Fast, or a whole number, not 1.5"},
+        ReadCase{"list is for flags only", R"(["Slow"])", false, 0,
                  R"(expected one of Stop, Slow, Fast, or a whole number, not ["Slow"])"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        }
-        return name;
-    });
+    CaseName);
 
-struct FlagCase {
-    const char* name;
-    const char* json;
-    bool ok;
-    int value;
-    const char* error;
-};
-
-class FlagFieldTest : public ::testing::TestWithParam<FlagCase> {};
+class FlagFieldTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(FlagFieldTest, ReadsANameAListOfNamesOrASumOfTheBits) {
-    const FlagCase& c = GetParam();
-    support::RecordingReadContext reader;
-    Lock lock = Lock::Top;
-    const bool ok = engine::FieldTraits<Lock>::FromJson(lock, nlohmann::json::parse(c.json), reader);
-    EXPECT_EQ(ok, c.ok);
-    EXPECT_EQ(static_cast<int>(lock), c.ok ? c.value : 4);
-    EXPECT_EQ(reader.error, c.error);
+    ExpectRead(GetParam(), Lock::Top);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FlagFieldTest,
-    ::testing::Values(FlagCase{"single name", R"("Right")", true, 2, ""},
-                      FlagCase{"combined name", R"("Both")", true, 3, ""},
-                      FlagCase{"list of names", R"(["Left", "Top"])", true, 5, ""},
-                      FlagCase{"empty list", "[]", true, 0, ""}, FlagCase{"sum of bits", "7", true, 7, ""},
-                      FlagCase{"bit that has no name", "8", false, 0,
+    ::testing::Values(ReadCase{"single name", R"("Right")", true, 2, ""},
+                      ReadCase{"combined name", R"("Both")", true, 3, ""},
+                      ReadCase{"list of names", R"(["Left", "Top"])", true, 5, ""},
+                      ReadCase{"empty list", "[]", true, 0, ""}, ReadCase{"sum of bits", "7", true, 7, ""},
+                      ReadCase{"bit that has no name", "8", false, 0,
                                "unknown value 8 (a sum of Left = 1, Right = 2, Top = 4)"},
-                      FlagCase{"unknown name in the list", R"(["Left", "Down"])", false, 0,
+                      ReadCase{"unknown name in the list", R"(["Left", "Down"])", false, 0,
                                R"(unknown value "Down" (one of None, Left, Right, Top, Both))"},
-                      FlagCase{"number in the list", "[1]", false, 0,
+                      ReadCase{"number in the list", "[1]", false, 0,
                                "a list of flags holds names (None, Left, Right, Top, Both), not 1"}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        }
-        return name;
-    });
+    CaseName);
 
 // Dumps and copies keep numbers: scenario scripts compare enum fields as numbers.
 TEST(EnumField, IsWrittenAsItsNumber) {

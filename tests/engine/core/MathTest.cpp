@@ -1,16 +1,12 @@
 #include "engine/core/Math.h"
 
+#include "support/ExpectNear.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr float kEps = 1e-4f;
-
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what = "") {
-    EXPECT_NEAR(a.x, b.x, kEps) << what;
-    EXPECT_NEAR(a.y, b.y, kEps) << what;
-    EXPECT_NEAR(a.z, b.z, kEps) << what;
-}
+using support::ExpectNear;
 
 struct EulerCase {
     glm::vec3 degrees;

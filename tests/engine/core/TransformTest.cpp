@@ -1,19 +1,14 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/World.h"
+#include "support/ExpectNear.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr float kEps = 1e-4f;
-
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what = "") {
-    EXPECT_NEAR(a.x, b.x, kEps) << what;
-    EXPECT_NEAR(a.y, b.y, kEps) << what;
-    EXPECT_NEAR(a.z, b.z, kEps) << what;
-}
+using support::ExpectNear;
 
 glm::vec3 Rotate(const glm::quat& q, const glm::vec3& v) {
     return q * v;

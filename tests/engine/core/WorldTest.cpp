@@ -103,6 +103,13 @@ using engine::AssertCapture;
 using engine::Prefs;
 using engine::World;
 
+// Settings like the program's: the store and the device must be installed before use.
+engine::WorldSettings ProgramSettings() {
+    engine::WorldSettings settings;
+    settings.requireInstalledServices = true;
+    return settings;
+}
+
 TEST(WorldServices, AServiceIsMadeOnFirstUseAndThenTheSameOne) {
     World world;
     Prefs& first = world.service<Prefs>();
@@ -135,9 +142,7 @@ TEST(WorldServices, InstallingAfterFirstUseIsTheSameError) {
 
 TEST(WorldServices, WhereTheProgramInstallsThemUsingOneBeforeIsAnError) {
     AssertCapture capture;
-    engine::WorldSettings settings;
-    settings.requireInstalledServices = true;
-    World world(settings);
+    World world(ProgramSettings());
     world.service<Prefs>().SetInt("CurrentLevel", 2);
     EXPECT_EQ(world.service<Prefs>().GetInt("CurrentLevel"), 2) << "the guard makes the default";
     EXPECT_EQ(
@@ -150,9 +155,7 @@ TEST(WorldServices, WhereTheProgramInstallsThemUsingOneBeforeIsAnError) {
 
 TEST(WorldServices, InstalledFirstTheyAreNoError) {
     AssertCapture capture;
-    engine::WorldSettings settings;
-    settings.requireInstalledServices = true;
-    World world(settings);
+    World world(ProgramSettings());
     Prefs& installed = world.AddService(std::make_unique<Prefs>(world, engine::PersistentStore::InMemory()));
     EXPECT_EQ(&world.service<Prefs>(), &installed);
     EXPECT_TRUE(capture.Messages().empty());
