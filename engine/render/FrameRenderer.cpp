@@ -107,7 +107,7 @@ void FrameRenderer::Draw(World& world) {
     if (camera) {
         DrawWorld(world);
     }
-    DrawOnScreen(world);
+    DrawScreenDrawers(world);
     DrawOverlay(world);
     Flush();
     SetClip(std::nullopt);
@@ -517,7 +517,7 @@ void FrameRenderer::DrawParticles(ParticleSystem& ps) {
 
 // ---------------------------------------------------------------- screen and overlay
 
-void FrameRenderer::DrawOnScreen(World& world) {
+void FrameRenderer::DrawScreenDrawers(World& world) {
     auto* registry = world.findService<RenderRegistry>();
     if (!registry) {
         return;

@@ -113,7 +113,7 @@ private:
     void DrawSkinned(SkinnedSpriteMesh& mesh);
     void DrawLine(LineRenderer& line);
     void DrawParticles(ParticleSystem& particles);
-    void DrawOnScreen(World& world);
+    void DrawScreenDrawers(World& world);
     void DrawOverlay(World& world);
     void Batch(const SpriteTexture& texture);
     int AddVertex(glm::vec2 pixel, glm::vec2 uv, SDL_Color color);
