@@ -8,7 +8,7 @@ namespace game {
 
 void ApplyProjectSettings(engine::World& world) {
     // Scene numbers are what the loading screen is given; the loading screen itself has none.
-    world.scenes().SetBuildList(
+    world.scenes().setBuildList(
         std::vector<std::string>(scenes::kBuildList.begin(), scenes::kBuildList.end()));
     engine::Layers::Define(
         {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "InteractableObject"});

@@ -1,5 +1,6 @@
 #include "game/characters/EatingHandler.h"
 
+#include "engine/core/FieldByName.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"

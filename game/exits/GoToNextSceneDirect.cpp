@@ -1,5 +1,6 @@
 #include "game/exits/GoToNextSceneDirect.h"
 
+#include "engine/core/CallOperation.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

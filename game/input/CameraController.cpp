@@ -41,9 +41,9 @@ void CameraController::SetCameraRelatedSettings() {
 
 void CameraController::Update() {
     const engine::Input& input = world().input();
-    if (input.GetMouseButtonDown()) {
+    if (input.mouseButtonDown()) {
         TouchBegan();
-    } else if (input.GetMouseButtonUp()) {
+    } else if (input.mouseButtonUp()) {
         onTouchMove = false;
     } else if (onTouchMove) {
         TouchMoved();

@@ -144,13 +144,13 @@ void Interactable::PlayARandomPlaceOrItemSound(const std::vector<ClipPtr>& PODSo
 }
 
 void Interactable::StartAction() {
-    if (OnTouchDown.HasSubscribers()) {
+    if (OnTouchDown.hasSubscribers()) {
         OnTouchDown.Raise();
     }
 }
 
 void Interactable::EndAction() {
-    if (OnTouchEnded.HasSubscribers()) {
+    if (OnTouchEnded.hasSubscribers()) {
         OnTouchEnded.Raise();
     }
 }

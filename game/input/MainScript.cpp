@@ -39,7 +39,7 @@ void MainScript::Update() {
     if (input.touchCount() == 0) {
         return;
     }
-    const engine::Touch& touch = input.GetTouch(0);
+    const engine::Touch& touch = input.touch(0);
     switch (touch.phase) {
     case engine::TouchPhase::Began:
         if (world().IsPointerOverInterface(touch.position) || world().IsInterfaceElementSelected()) {

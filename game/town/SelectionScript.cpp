@@ -103,7 +103,7 @@ void SelectionScript::Update() {
     if (input.backKeyDown()) {
         LoadingScene::LoadScene(world(), scenes::NumberOf(scenes::kMainMenu));
     }
-    if (input.GetMouseButtonDown()) {
+    if (input.mouseButtonDown()) {
         OnTouchBegin();
     }
     SpinTyres();

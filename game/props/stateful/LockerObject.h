@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -13,6 +14,15 @@
 namespace game {
 
 enum class lockerState { open = 0, close = 1 };
+
+} // namespace game
+
+template <> struct engine::EnumNames<game::lockerState> {
+    static constexpr EnumName names[] = {{"open", game::lockerState::open},
+                                         {"close", game::lockerState::close}};
+};
+
+namespace game {
 
 // A cupboard, drawer or fridge: opens and closes on a touch, and locks the items in its areas while
 // it is closed. A swinging door turns about the vertical axis; a picture cupboard swaps two pictures.

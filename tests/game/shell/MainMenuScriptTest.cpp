@@ -17,7 +17,7 @@ using MenuTest = MenuFixture;
 
 TEST_F(MenuTest, IntroBringsInTitleThenPlayThenStar) {
     OpenMenu();
-    EXPECT_TRUE(world().service<engine::Device>().IsKeptAwake());
+    EXPECT_TRUE(world().service<engine::Device>().isKeptAwake());
 
     Frames(30); // 0.5 s: the title has landed, the play button starts
     EXPECT_NEAR(menu->title->transform().position().y, 1.125f, 1e-4f);

@@ -219,9 +219,9 @@ telephone["children"].append(point)
 sofa = {
     "name": "Sofa", "position": [13.3, -3.2],
     "//": "Two seats: a character dropped on the cushion sits on the nearer free one.",
-    "components": [sprite("art/common/panel.svg", 4, [0.5, 0.0], drawMode=1, size=[3.4, 2.8], color="#e07a5f")],
+    "components": [sprite("art/common/panel.svg", 4, [0.5, 0.0], drawMode="Sliced", size=[3.4, 2.8], color="#e07a5f")],
     "children": [
-        {"name": "Cushion", "components": [sprite("art/common/panel.svg", 5, [0.5, 0.0], drawMode=1, size=[3.6, 1.3],
+        {"name": "Cushion", "components": [sprite("art/common/panel.svg", 5, [0.5, 0.0], drawMode="Sliced", size=[3.6, 1.3],
                                                    color="#f2cc8f")]},
         area("Seat", [0, 1.3], [3.4, 1.2], [[-0.85, 0], [0.85, 0]], reference="/Sofa/Cushion",
              clip="animations/characters/woman_sit.json", offset=[0, 0.2]),

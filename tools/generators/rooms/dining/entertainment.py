@@ -95,7 +95,7 @@ def piano():
                       "components": [{"type": "ParticleSystem", "fields": {
                           "duration": 2.0, "loop": True, "startLifetime": 2.4, "startSpeed": 1.0,
                           "startSize": 0.45, "startColor": "#ffe14dff", "endColor": "#a56bff00",
-                          "gravity": -0.1, "rateOverTime": 2.5, "shape": 2, "radius": 1.2, "angle": 20,
+                          "gravity": -0.1, "rateOverTime": 2.5, "shape": "Cone", "radius": 1.2, "angle": 20,
                           "sprite": ART + "music_note.svg",
                           "sortingLayerName": "Default", "sortingOrder": ORDER_WALL + 5}}]}],
     }
@@ -116,7 +116,7 @@ def air_freshener():
                           "duration": 0.4, "loop": False, "startLifetime": 1.0, "startSpeed": 2.2,
                           "startSize": 0.35, "startColor": "#ffd1e8ff", "endColor": "#d9c2ff00",
                           "gravity": -0.3, "rateOverTime": 0, "bursts": [{"time": 0, "count": 24}],
-                          "shape": 2, "radius": 0.05, "angle": 25,
+                          "shape": "Cone", "radius": 0.05, "angle": 25,
                           "sprite": "art/common/soft_dot.svg",
                           "sortingLayerName": "Default", "sortingOrder": ORDER_ON_PIANO + 5}}]}],
     }

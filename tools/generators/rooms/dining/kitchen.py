@@ -72,7 +72,7 @@ def prop_item(name, art, scale, size_px, order, areas, position=(0, 0), **fields
 def body():
     """A body that never moves: it only makes the item's contacts count (a glass and a bottle, a glass and a
     mouth)."""
-    return {"type": "Rigidbody2D", "fields": {"bodyType": 1, "constraints": 7}}
+    return {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic", "constraints": "FreezeAll"}}
 
 
 def glass(liquid_name, liquid_art, order, script, sound=None, ident=None):
@@ -86,7 +86,7 @@ def glass(liquid_name, liquid_art, order, script, sound=None, ident=None):
     entry = {"name": GLASS_NAME, "position": [0, 0], "components": components,
              "children": [
                  {"name": liquid_name, "position": [0, LIQUID_BOTTOM], "scale": [LIQUID_SCALE, LIQUID_SCALE],
-                  "components": [common.sprite(D + liquid_art, order + 1, pivot=[0.5, 0], drawMode=1,
+                  "components": [common.sprite(D + liquid_art, order + 1, pivot=[0.5, 0], drawMode="Sliced",
                                                size=[LIQUID_WIDTH, 0])]},
                  picture(D + "glass.svg", GLASS_SCALE, order)]}
     if ident:
@@ -117,7 +117,7 @@ def bottle(number, order):
             "components": [{"type": "ParticleSystem", "fields": {
                 "sortingLayerName": "Drag_Layer", "sortingOrder": 60, "loop": True, "duration": 1.0,
                 "startLifetime": 0.3, "startSpeed": 0.8, "startSize": 0.07, "gravity": 6.0, "rateOverTime": 70,
-                "shape": 2, "radius": 0.03, "angle": 6, "startColor": "#ff9f2e", "endColor": "#ffe14dcc"}}]}
+                "shape": "Cone", "radius": 0.03, "angle": 6, "startColor": "#ff9f2e", "endColor": "#ffe14dcc"}}]}
     entry = prop_item(f"Juice Bottle {number}", "bottle.svg", BOTTLE_SCALE, [100, 207], order, BOTTLE_AREAS)
     entry["tag"] = "drink"
     entry["id"] = f"kitchen_bottle_{number}"
@@ -284,7 +284,7 @@ def water_dispenser():
                                 "arrayOfSpritesToChangeWith": [D + "water_lever_open.svg", D + "water_lever.svg"]}},
                             {"type": "SwitcherObject", "fields": {"arrayOfToTurnOn": ["../Running Water"]}}]}
     stream = {"name": "Running Water", "position": spout, "active": False,
-              "components": [common.sprite(D + "liquid_water.svg", INSIDE - 3, pivot=[0.5, 1.0], drawMode=1,
+              "components": [common.sprite(D + "liquid_water.svg", INSIDE - 3, pivot=[0.5, 1.0], drawMode="Sliced",
                                            size=[0.1, round(spout[1] - tray[1], 3)])]}
     return {"name": "Water Dispenser", "position": [DISPENSER_X, FLOOR],
             "children": [picture(D + "water_dispenser.svg", DISPENSER_SCALE, FURNITURE), lever, stream, tap]}

@@ -78,7 +78,7 @@ def coin_slot(machine, position, size, trigger, indicator_sprite, note=None):
     if note:
         slot["//"] = note
     slot["components"] = [common.box(size),
-                          {"type": "Rigidbody2D", "fields": {"constraints": 7}},
+                          {"type": "Rigidbody2D", "fields": {"constraints": "FreezeAll"}},
                           {"type": "CandyMachineHandler", "fields": {
                               "machine": [trigger], "coinObject": f"../{machine} Coins",
                               "backObject": f"../{machine} Machine Body", "coinSound": SOUND_COIN_IN,

@@ -122,7 +122,7 @@ def lipstick(colour):
     return picture_item(name, f"art/dining/lipstick_{colour}.svg", (60, 180), TABLE_ITEMS, ["@table", "@counter"],
                         tag=colour, box_size=(0.6, 1.1),
                         extra_components=[{"type": "LipstickHandler", "fields": {"lidOff": False}},
-                                          {"type": "Rigidbody2D", "fields": {"bodyType": 1}}],
+                                          {"type": "Rigidbody2D", "fields": {"bodyType": "Kinematic"}}],
                         children=[cap_place])
 
 
