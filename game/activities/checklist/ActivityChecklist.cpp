@@ -47,6 +47,7 @@ bool ActivityChecklist::IsTaskDone(int index) const {
 void ActivityChecklist::Start() {
     isTaskComplete = false;
     introDone_ = false;
+    ticksPending_ = 0;
     if (checkList) {
         checkList->SetActive(true);
     }
@@ -210,18 +211,19 @@ void ActivityChecklist::ShowNextIndicator(int index) {
     checkListTaskComplete[static_cast<std::size_t>(index)] = true;
     row = index;
     SetCloseButtonUsable(false);
+    ++ticksPending_;
     isTaskComplete = true;
     if (options_.setsDiaryOpen) {
         GameManager::diaryOpen = true;
     }
-    owner_->StartSequence(OpenCheckListToTick());
+    owner_->StartSequence(OpenCheckListToTick(index));
 }
 
 void ActivityChecklist::ShowNextIndicator() {
     ShowNextIndicator(options_.row == ChecklistOptions::Row::First ? 0 : row);
 }
 
-engine::Sequence ActivityChecklist::OpenCheckListToTick() {
+engine::Sequence ActivityChecklist::OpenCheckListToTick(int index) {
     co_await engine::Wait{options_.tickDelay};
     // A task reported before the intro is over (a room restored with a task already done) is ticked
     // once the panel has flown into its button, not on top of the intro.
@@ -231,7 +233,13 @@ engine::Sequence ActivityChecklist::OpenCheckListToTick() {
         }};
     }
     OpenCheckList();
-    owner_->Invoke("CheckTheTask", GameManager::gameSpeed);
+    co_await engine::Wait{GameManager::gameSpeed};
+    // Each tick marks the row it was reported for: a second report meanwhile has moved the row field
+    // on (two tasks done within a second would otherwise tick the second row twice).
+    if (options_.row != ChecklistOptions::Row::First) {
+        row = index;
+    }
+    CheckTheTask();
 }
 
 engine::GameObject* ActivityChecklist::TickMark() const {
@@ -243,11 +251,19 @@ engine::GameObject* ActivityChecklist::TickMark() const {
     return task && task->childCount() > 0 ? task->child(0) : nullptr;
 }
 
+void ActivityChecklist::TickSettled() {
+    // The list may be closed once every reported tick has been shown.
+    ticksPending_ = ticksPending_ > 0 ? ticksPending_ - 1 : 0;
+    if (ticksPending_ == 0) {
+        SetCloseButtonUsable(true);
+    }
+}
+
 void ActivityChecklist::CheckTheTask() {
     PlaySoundEffect(checkSound);
     engine::GameObject* mark = TickMark();
     if (!mark) {
-        SetCloseButtonUsable(true);
+        TickSettled();
         return;
     }
     engine::Handle<engine::Behaviour> owner(owner_);
@@ -273,7 +289,7 @@ void ActivityChecklist::CheckTheTask() {
                             checkListTaskComplete.erase(checkListTaskComplete.begin());
                         }
                     }
-                    SetCloseButtonUsable(true);
+                    TickSettled();
                 });
         });
 }

@@ -83,10 +83,11 @@ public:
 
 private:
     engine::Sequence CloseList();
-    engine::Sequence OpenCheckListToTick();
+    engine::Sequence OpenCheckListToTick(int index);
     engine::Sequence Next();
     void Pulse(int step);
     void FlownIntoButton();
+    void TickSettled();
     void StowPanel();
     void CompleteTheLevel();
     void Freeze();
@@ -104,6 +105,8 @@ private:
     // The list froze the room and has not unfrozen it yet: a second freeze (the list opened for a
     // tick while it is already open) would record the frozen room as the room to come back to.
     bool frozen_ = false;
+    // Ticks reported and not yet shown: the close button waits for all of them.
+    int ticksPending_ = 0;
 };
 
 } // namespace game
