@@ -93,7 +93,8 @@ def hand(f, side, colour):
             path("M16 100 L16 92 M24 102 L24 93 M32 100 L32 92", None, sw=3)]
 
 
-def forearm_body(f, side, style):
+def forearm_body(f, side, style, with_hand=True):
+    """The forearm in a sleeve style; without its hand (a garment on its hanger) unless it is gloved."""
     s = SLEEVES[style]
     if s["glove"]:
         # An opera glove: the whole forearm and hand in white, with a frill at the top.
@@ -103,7 +104,8 @@ def forearm_body(f, side, style):
     if s.get("stripes"):
         b += [rect(9, y, 30, 9, C[s["stripes"]], stroke=None) for y in (14, 36)]
         b.append(rect(6, 2, 36, 66, None, rx=16))
-    b.append(hand(f, side, C[f["skin"]]))
+    if with_hand:
+        b.append(hand(f, side, C[f["skin"]]))
     b.append(rect(5, 56, 38, 16, C[s["cuff"]], rx=7, sw=5))
     return b
 
