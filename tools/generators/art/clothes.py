@@ -59,6 +59,13 @@ def trouser_leg(n, side):
 
 
 def unfolded(female, n):
+    w, h, body = unfolded_drawing(female, n)
+    return svg(w, h, body)
+
+
+def unfolded_drawing(female, n):
+    """Garment n on its hanger: its width and height in px and its drawing, for pictures that show it
+    (the rack's, the catalogue's pages)."""
     o = outfits.outfits(female)[n - 1]
     parts = figure_parts("woman" if female else "man")
     torso, _ = parts[o["torso"]]
@@ -86,7 +93,7 @@ def unfolded(female, n):
         h = oy + torso.attach["leftHip"][1] + TROUSER_LENGTH + 6
     body = [below, sleeves, hanger(cx, torso.w * 0.8), g(torso.body, transform=f"translate({ox} {oy})")]
     s = UNFOLDED_SCALE
-    return svg(round(w * s, 2), round(h * s, 2), g(body, transform=f"scale({s})"))
+    return round(w * s, 2), round(h * s, 2), g(body, transform=f"scale({s})")
 
 
 def motif(kind, cx, cy, colour, trim):
