@@ -55,8 +55,9 @@ def flower_stand():
 
 def wrapper():
     flower_slot = {"name": "Flower Slot", "id": "flower_slot", "position": [0, 1.45],
-                   "//": "Across the cone's rim: a flower let go over the paper stands in it, stem down.",
-                   "components": [common.box([2.0, 1.6], [0, 0.5], trigger=True),
+                   "//": "Across the cone's rim: a flower let go over the paper stands in it, stem down. Its box "
+                         "reaches down the cone, where the foot of a flower held by its head arrives.",
+                   "components": [common.box([2.2, 2.4], [0, -0.3], trigger=True),
                                   {"type": "PlacingObjectData", "fields": {
                                       "isAutoGet": True, "objectForReference_SP": "../Back",
                                       "arrayOfObjectPlacedSounds": ["sounds/snap.wav"]}},
@@ -92,12 +93,12 @@ def work_table():
                                     {"type": "BouquetMakingScript", "fields": {
                                         "taskNumber": 0, "indicator": "#register_pointer", "cashRegister": "#cash_register"}}],
                      "children": [{"name": "Point0", "scale": [scale, scale], "children": [wrapper()]}]}
-    ends = common.place("Work Table Ends", [0, 0], [4.6, 1.0], [-1.7, 1.7], WRAPPER_ORDER + 20, "tables", TABLE_TOP,
-                        offset=[0, 0.4], isManualMode=True)
+    ends = [common.place(f"Work Table {side} End", [x, 0], [1.1, 1.0], [0.0], WRAPPER_ORDER + 20, "tables", TABLE_TOP,
+                         offset=[0, 0.4], isManualMode=True) for side, x in (("Left", -1.75), ("Right", 1.75))]
     return {"name": "Work Table", "position": [TABLE_X, FLOOR],
             "children": [common.picture(ART + "work_table.svg", TABLE_ORDER),
                          common.ground("Work Table Top", [0, 2.5], 4.6),
-                         {"name": "Table Places", "position": [0, 2.5], "children": [wrapper_place, ends]}]}
+                         {"name": "Table Places", "position": [0, 2.5], "children": [wrapper_place] + ends}]}
 
 
 def ribbon_rack():
