@@ -14,8 +14,9 @@ MIN_SCALING = 0.7
 BOTTOM_Y_LIMIT = -2.0
 
 # A touch at 1280x720 must find at least 48 px: 0.72 units at the room's orthographic size 5.4. Pick
-# areas are kept a little larger.
-MIN_TOUCH = 0.8
+# areas are at least 0.8 units where the room draws things smallest (MIN_SCALING), in the item's own
+# units.
+MIN_TOUCH = round(0.8 / MIN_SCALING, 2)
 
 SOUND_PICK = "sounds/pop.wav"
 SOUND_DROP = "sounds/drop.wav"

@@ -30,6 +30,10 @@ def register():
                              {"type": "StateChangerObject", "fields": {
                                  "isSpriteBased": True, "arrayOfSpritesToChangeWith": screens[1:] + screens[:1],
                                  "tappingSound": "sounds/vending_beep.wav"}}]}
+    # Every press on the register rings its keys and sparkles (AirFreshnerScript is the room props'
+    # tap-for-a-sound-and-an-effect), while it is open and, through its stand, while it is shut.
+    answer = {"type": "AirFreshnerScript", "fields": {"airFreshnerSound": "sounds/vending_beep.wav",
+                                                      "airFreshnerPS": "/Cash Counter/Counter Places/Register Sparkles"}}
     return {"name": "Cash Register", "id": "cash_register", "position": [REGISTER_X, 0],
             "components": [common.box([2.3, 1.9], [0, 0.95], enabled=False),
                            {"type": "Rigidbody2D", "fields": {"constraints": "FreezeAll"}},
@@ -38,10 +42,26 @@ def register():
                                "completePS": "/Main Camera/Checklist/Effects/Complete Effect",
                                "indicator": "#register_pointer"}},
                            {"type": "IndicatorHandler3", "enabled": False, "fields": {
-                               "indicator": "#register_pointer", "money": "../Money"}}],
+                               "indicator": "#register_pointer", "money": "../Money"}}, answer],
             "children": [common.picture(ART + "register_body.svg", REGISTER_ORDER, name="Register Body"),
                          common.picture(ART + "register_front.svg", FRONT_ORDER, name="Register Front", layer="Default_Layer"),
                          screen]}
+
+
+def register_stand():
+    """Under the register, without a picture of its own (so the open register, drawn, takes every press
+    before it): the shut register still answers a tap."""
+    return {"name": "Register Stand", "position": [REGISTER_X, 0],
+            "components": [common.box([2.3, 1.9], [0, 0.95]),
+                           {"type": "AirFreshnerScript", "fields": {
+                               "airFreshnerSound": "sounds/vending_beep.wav", "airFreshnerPS": "../Register Sparkles"}}]}
+
+
+def sparkles():
+    return {"name": "Register Sparkles", "position": [REGISTER_X, 1.0], "components": [{"type": "ParticleSystem", "fields": {
+        "sortingLayerName": "Foreground", "sortingOrder": 40, "sprite": "art/common/sparkle.svg", "duration": 0.4,
+        "rateOverTime": 0, "bursts": [{"time": 0, "count": 8}], "startLifetime": 0.6, "startSpeed": 2.0, "startSize": 0.3,
+        "shape": "Circle", "radius": 0.6, "startColor": "#ffffff", "endColor": "#ffe14d00"}}]}
 
 
 def money():
@@ -59,7 +79,7 @@ def counter():
     return {"name": "Cash Counter", "position": [COUNTER_X, FLOOR],
             "children": [common.picture(ART + "cash_counter.svg", COUNTER_ORDER),
                          common.ground("Counter Top", [0, 2.8], 4.4),
-                         {"name": "Counter Places", "position": [0, 2.8], "children": [register(), money()]}]}
+                         {"name": "Counter Places", "position": [0, 2.8], "children": [register_stand(), register(), money(), sparkles()]}]}
 
 
 def heart_lights():
