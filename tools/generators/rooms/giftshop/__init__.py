@@ -6,6 +6,7 @@ rooms/scene.py puts them together. Also writes the room's two animation clips.""
 
 from ...outputs import generated_by, json_text
 from ...prefabs import checklist
+from .. import shell as shell_parts
 from ..scene import room_scene
 from . import bouquets, common, displays, gifts, register, shop
 
@@ -38,38 +39,14 @@ def controller():
 
 def shell():
     return [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4}},
-                        {"type": "CameraController",
-                         "fields": {"minimum_CameraX": -CAMERA_LIMIT, "maximum_CameraX": CAMERA_LIMIT}}],
-         "children": [checklist.instance(CONTROLLER, TASKS)]},
-        {"name": "Background", "components": [
-            common.sprite(common.ART + "background.svg", 0, pivot=[0.5, 0.5], layer="Background")]},
-        {"name": "Floor", "tag": "Ground", "position": [0, common.FLOOR_Y],
-         "//": "Items stand on the object's own height; the picture and the box hang below it.",
-         "components": [common.sprite(common.ART + "floor.svg", 1, pivot=[0.5, 1.0], layer="Background"),
-                        common.box([36, 2.2], [0, -1.1])]},
-        {"name": "Room Scripts", "components": [
-            {"type": "MainScript", "fields": {"bgTransform": "/Background"}},
-            {"type": "ItemMover", "fields": {"interactableLayer": ["InteractableObject"],
-                                             "BottomYLimit": common.BOTTOM_Y_LIMIT, "minScaling": common.MIN_SCALING}}]},
-        {"name": "Sound Manager", "components": [
-            {"type": "SoundManager", "fields": {
-                "effectSource": "./Effects", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
-                "arrayOfCheerUps": ["sounds/cheer_yay.ogg", "sounds/cheer_hooray.ogg",
-                                    "sounds/cheer_well_done.ogg"]}}],
-         "children": [{"name": "Effects", "components": [{"type": "AudioSource"}]},
-                      {"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]},
-        {"name": "BGMusic",
-         "//": "Plays only when the room was opened without the menu's music (which is kept across scenes).",
-         "components": [{"type": "AudioSource", "fields": {"clip": "sounds/background_music.ogg", "loop": True,
-                                                           "volume": 0.5}},
-                        {"type": "BackgroundMusicScript"}]},
-        {"name": "Screen Fader",
-         "//": "The shop opens under a dark overlay that fades away, and goes dark again before it is left.",
-         "components": [{"type": "ScreenFader", "fields": {"FadingSpeed": 0.8}}]},
-        {"name": "Back Key", "components": [{"type": "BackButtonScript",
-                                             "fields": {"goToSceneName": "2. Selection Scene"}}]},
+        shell_parts.camera(CAMERA_LIMIT, [checklist.instance(CONTROLLER, TASKS)]),
+        shell_parts.background(common.ART + "background.svg"),
+        shell_parts.floor(common.ART + "floor.svg", common.FLOOR_Y),
+        shell_parts.room_scripts(BottomYLimit=common.BOTTOM_Y_LIMIT, minScaling=common.MIN_SCALING),
+        shell_parts.sound_manager(),
+        shell_parts.background_music(),
+        shell_parts.screen_fader(),
+        shell_parts.back_key(),
         {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
          "children": [
              {"name": "Next Button", "position": [850, 430],

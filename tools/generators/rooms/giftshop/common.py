@@ -3,7 +3,7 @@ shares its small scene-file builders (sprites, boxes, areas, the depth rule); wh
 here: the item mover's scale by height, items with a pick area at least a fingertip wide, pictures on
 scaled children, and the characters."""
 
-from ...outputs import read_json
+from .. import figures
 from ..dining.common import FLOOR_Y, area, box, depth, floor_order, sprite  # noqa: F401 (re-exported)
 
 ART = "art/giftshop/"
@@ -87,30 +87,7 @@ def ground(name, position, width):
     return {"name": name, "tag": "Ground", "position": list(position), "components": [box([width, 0.2], [0, -0.1])]}
 
 
-def _renderers(figure):
-    found = []
-
-    def walk(entry, path):
-        for c in entry.get("components", []):
-            if c["type"] in ("SpriteRenderer", "SkinnedSpriteMesh"):
-                found.append((path, c["type"], c["fields"].get("sortingOrder", 0)))
-        for child in entry.get("children", []):
-            walk(child, f"{path}/{child['name']}" if path else child["name"])
-
-    walk(read_json(f"prefabs/Characters/{figure}.json"), "")
-    return found
-
-
 def character(figure, name, position=None, layer=None, base_order=0):
-    """A character of the shared prefabs, instanced: in the room drawn from `base_order` up until its first
-    drop sorts it, in the bar on the bar's layer. Items can be given into its hands."""
-    overrides = {}
-    for path, kind, order in _renderers(figure):
-        fields = {"sortingOrder": base_order + order}
-        if layer:
-            fields["sortingLayerName"] = layer
-        overrides.setdefault(path, {"components": {}})["components"][kind] = fields
-    entry = {"prefab": "Characters/" + figure, "name": name, "//group": "characters", "overrides": overrides}
-    if position is not None:
-        entry["position"] = position
-    return entry
+    """A character of the shared prefabs, instanced (rooms/figures.py), in the room's "characters" group
+    (the freezer holds them still while the list is open). Items can be given into its hands."""
+    return figures.character(figure, name, position, layer, base_order, group="characters")
