@@ -36,15 +36,15 @@ class _Part:
 
 def women():
     return [racks.booth(True, -14.2, 3), racks.mirror("Women Mirror", -10.9), racks.rack(True, -8.6, WOMEN_RACK),
-            racks.shelves(True, -5.7, [4, 5, 2]), shop.wall_rail(-5.7, 3.5),
-            shop.bag_hooks(-2.9, 2.6), shop.shoe_bench("Shoe Bench", -3.2, [("Red Shoes", "shoes_red", (160, 70)),
+            racks.shelves(True, -5.7, [4, 5, 2]), shop.wall_rail(-5.9, 3.9),
+            shop.bag_hooks(-3.5, 2.5), shop.shoe_bench("Shoe Bench", -3.2, [("Red Shoes", "shoes_red", (160, 70)),
                                                                             ("Sneakers", "shoes_sneakers", (160, 70))]),
             shop.lamp("Women Lamp", -8.4, 4.3), shop.plant("Cactus", "cactus", (100, 150), -17.4)]
 
 
 def middle():
     return [shop.crown_stand(0.0),
-            shop.grown_up("Woman", "FemaleCharacter 1", -1.6, shop.WOMAN_DRESSES, 0),
+            shop.grown_up("Woman", "FemaleCharacter 1", -1.3, shop.WOMAN_DRESSES, 0),
             shop.grown_up("Man", "MaleCharacter 1", 1.6, shop.MAN_DRESSES, 1)]
 
 
