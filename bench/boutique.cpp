@@ -52,7 +52,6 @@ void BM_BoutiqueFrameWhileADressedCharacterIsDragged(benchmark::State& state) {
     frameMs.reserve(static_cast<std::size_t>(state.max_iterations) * kTimedFrames);
     const auto carry = engine::ScriptParser::Parse(kCarry);
     long long allocated = 0;
-    long long timedFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench::RealRoom room = bench::OpenRealRoom(kRoom, kLabel);
@@ -60,22 +59,22 @@ void BM_BoutiqueFrameWhileADressedCharacterIsDragged(benchmark::State& state) {
         engine::World& world = *room.world;
         std::ostringstream out;
         std::ostringstream err;
-        // The driver's moves run in frames the step below times one by one.
+        // The driver's moves run in frames the step below times one by one; what the driver itself does
+        // between frames (turning the script into touches) is neither timed nor counted.
         engine::Driver driver(
             world,
-            [&world, &frameMs, &timedFrames] {
+            [&world, &frameMs, &allocated] {
+                const long long before = bench::allocations.load();
                 const auto start = std::chrono::steady_clock::now();
                 world.Step(bench::kFrame);
                 const auto end = std::chrono::steady_clock::now();
+                allocated += bench::allocations.load() - before;
                 frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-                ++timedFrames;
                 return true;
             },
             bench::kFrame, out, err);
         state.ResumeTiming();
-        const long long before = bench::allocations.load();
         const int status = driver.Run(carry.commands);
-        allocated += bench::allocations.load() - before;
         state.PauseTiming();
         if (status != 0) {
             std::cerr << "bench_boutique: the carry failed: " << err.str() << "\n";
@@ -86,11 +85,8 @@ void BM_BoutiqueFrameWhileADressedCharacterIsDragged(benchmark::State& state) {
         room.world.reset();
         state.ResumeTiming();
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
-    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
-    state.counters["frames"] = static_cast<double>(timedFrames) / static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(timedFrames);
+    bench::ReportFrames(state, frameMs, allocated);
+    state.counters["frames"] = static_cast<double>(frameMs.size()) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_BoutiqueFrameWhileADressedCharacterIsDragged)->Unit(benchmark::kMillisecond)->Iterations(5);
