@@ -88,7 +88,7 @@ def shell():
         shell_parts.background_music(),
         shell_parts.screen_fader(),
         shell_parts.back_key(),
-        shell_parts.activity_next_button(CHARACTER_BUTTON),
+        shell_parts.canvas_with_next_button(CHARACTER_BUTTON),
     ]
 
 
