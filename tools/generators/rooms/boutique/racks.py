@@ -23,7 +23,7 @@ def arrow(name, rack, direction, x):
     return {"name": name, "position": [x, 1.1], "scale": [0.75, 0.75],
             "components": [common.sprite(ART + art, common.FRONT_ORDER, pivot=[0.5, 0.5]), common.box([1.6, 1.6]),
                            {"type": script, "fields": {"clothesParentList": [f"{rack}/Garments"], "direction": direction,
-                                                       "tapSound": "sounds/switch_click.wav"}}]}
+                                                       "tapSound": common.SOUND_HANGER}}]}
 
 
 def rack(female, x, shown):
