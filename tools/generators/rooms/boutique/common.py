@@ -65,16 +65,17 @@ def garment(name, female, n, folded=False, active=True):
 
 
 def item(name, art, size_px, order, areas, pivot=(0.5, 0.0), tag=None, tap=SOUND_PICK, placed=SOUND_DROP,
-         position=None, **fields):
-    """An ordinary item: its picture, a pick box fitted to it but never under MIN_TOUCH a side, and the
-    item component."""
+         position=None, min_touch=MIN_TOUCH, **fields):
+    """An ordinary item: its picture, a pick box fitted to it but never under `min_touch` a side (in the
+    item's own units: more for one that starts on a point that draws it smaller), and the item
+    component."""
     w, h = size_px[0] / 100, size_px[1] / 100
     offset = [0, round(h * (0.5 - pivot[1]), 3)]
     fields_ = {"arrayOfAreasToCollideWith": list(areas), "tappingSound": tap, "arrayOfObjectPlacedSounds": [placed]}
     fields_.update(fields)
     entry = {"name": name, "//group": ["items"],
              "components": [sprite(art, order, pivot=list(pivot)),
-                            box([round(max(w, MIN_TOUCH), 3), round(max(h, MIN_TOUCH), 3)], offset),
+                            box([round(max(w, min_touch), 3), round(max(h, min_touch), 3)], offset),
                             {"type": "Interactable", "fields": fields_}]}
     if tag:
         entry["tag"] = tag

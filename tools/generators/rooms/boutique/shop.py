@@ -45,13 +45,19 @@ def bag_hooks(x, y):
     return entry
 
 
+BENCH_SCALE = 0.8  # two pairs side by side on the bench
+
+
 def shoe_bench(name, x, shoes):
-    """A low bench with a pair of shoes at each end; shoes and handbags can be put on it."""
-    children = {i: [common.item(n, f"{ART}{art}.svg", size, HELD, SHOES)] for i, (n, art, size) in enumerate(shoes)}
+    """A low bench with a pair of shoes at each end, drawn a little smaller there; shoes and handbags can
+    be put on it."""
+    touch = round(common.MIN_TOUCH / BENCH_SCALE, 2)
+    children = {i: [common.item(n, f"{ART}{art}.svg", size, HELD, SHOES, min_touch=touch)]
+                for i, (n, art, size) in enumerate(shoes)}
     top = common.place("Bench Top", [0, 1.3], [2.5, 0.9], [[-0.62, 0], [0.62, 0]], HELD, "benches", offset=[0, 0.35],
                        point_children=children)
     for p in top["children"]:
-        p["scale"] = [0.8, 0.8]
+        p["scale"] = [BENCH_SCALE, BENCH_SCALE]
     return {"name": name, "position": [x, FLOOR],
             "children": [common.picture(ART + "shoe_bench.svg", common.FITTING_ORDER + 40), common.ground("Bench Ground", [0, 1.3], 2.4), top]}
 
