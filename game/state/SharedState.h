@@ -73,6 +73,11 @@ struct SharedState {
     // across scene loads for the rooms that put the crown back on.
     engine::Handle<engine::GameObject> crownCopy;
 
+    // ---- The wedding hall.
+    // PandaCheck::taskCompleteForPanda: the panda's row was ticked in this visit, for every panda
+    // area of the hall; each area clears it on its first frame.
+    bool taskCompleteForPanda = false;
+
     // ---- Scene changes.
     // LoadingScene::SceneNumber: the scene number the loading screen loads next.
     int sceneNumber = 0;
