@@ -1,6 +1,7 @@
 #include "game/audio/SoundManager.h"
 
 #include "engine/core/Reflection.h"
+#include "game/state/GameManager.h"
 
 namespace game {
 
@@ -36,7 +37,9 @@ engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume) {
     auto& source = object.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     source.loop = true;
-    source.volume = volume;
+    // Sources made after the scene's first frame (or by an object shown later) follow the sound
+    // switch too: the settings pop-up only turns down the sources there are when it looks.
+    source.volume = GameManager::soundState ? volume : 0.0f;
     return source;
 }
 

@@ -1,5 +1,6 @@
 #include "game/audio/SoundManager.h"
 
+#include "game/state/GameManager.h"
 #include "support/RoomFixture.h"
 
 namespace game::test {
@@ -43,6 +44,17 @@ TEST_F(SoundTest, StoppingTheLoopLeavesEffectsAlone) {
     EXPECT_FALSE(Loop().isPlaying());
     EXPECT_FALSE(Loop().clip);
     EXPECT_EQ(Effects(), (std::vector<std::string>{"sounds/pop.wav"}));
+}
+
+// An item shown after the settings pop-up silenced the scene makes its loop source then: it must not
+// be the one sound heard with the sound switch off.
+TEST_F(SoundTest, ALoopSourceMadeWhileSoundIsOffIsSilent) {
+    Begin();
+    engine::GameObject& lamp = MakeObject("Lamp", {0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(AddLoopSource(lamp, 0.5f).volume, 0.5f);
+    GameManager::soundState = false;
+    engine::GameObject& tap = MakeObject("Tap", {1.0f, 0.0f});
+    EXPECT_FLOAT_EQ(AddLoopSource(tap, 0.5f).volume, 0.0f);
 }
 
 } // namespace
