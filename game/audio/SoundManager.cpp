@@ -37,9 +37,10 @@ engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume) {
     auto& source = object.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;
     source.loop = true;
+    source.volume = volume;
     // Sources made after the scene's first frame (or by an object shown later) follow the sound
-    // switch too: the settings pop-up only turns down the sources there are when it looks.
-    source.volume = GameManager::soundState ? volume : 0.0f;
+    // switch too: the settings pop-up only mutes the sources there are when it looks.
+    source.mute = !GameManager::soundState;
     return source;
 }
 

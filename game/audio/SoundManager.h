@@ -33,7 +33,7 @@ public:
     void StopLoop();
 };
 
-// Adds a sound source to `object` that does not play on its own and loops, at `volume` (silent while
+// Adds a sound source to `object` that does not play on its own and loops, at `volume` (muted while
 // the sound switch is off): the own source of items, areas and switches that play a loop.
 engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume);
 

@@ -51,10 +51,12 @@ TEST_F(SoundTest, StoppingTheLoopLeavesEffectsAlone) {
 TEST_F(SoundTest, ALoopSourceMadeWhileSoundIsOffIsSilent) {
     Begin();
     engine::GameObject& lamp = MakeObject("Lamp", {0.0f, 0.0f});
-    EXPECT_FLOAT_EQ(AddLoopSource(lamp, 0.5f).volume, 0.5f);
+    EXPECT_FALSE(AddLoopSource(lamp, 0.5f).mute);
     GameManager::soundState = false;
     engine::GameObject& tap = MakeObject("Tap", {1.0f, 0.0f});
-    EXPECT_FLOAT_EQ(AddLoopSource(tap, 0.5f).volume, 0.0f);
+    const engine::AudioSource& source = AddLoopSource(tap, 0.5f);
+    EXPECT_TRUE(source.mute);
+    EXPECT_FLOAT_EQ(source.volume, 0.5f); // its own volume, for when sound comes back
 }
 
 } // namespace
