@@ -38,12 +38,12 @@ bool WayOut::OpenLink(engine::World& world, std::string link) {
 
 bool WayOut::OpenStorePage(engine::World& world, std::string packageIdentifier,
                            std::function<void()> afterOpening) {
-    return AfterGrownUpGate(world, [&world, id = std::move(packageIdentifier),
-                                    afterOpening = std::move(afterOpening)] {
-        if (world.service<engine::Device>().OpenStorePage(id) && afterOpening) {
-            afterOpening();
-        }
-    });
+    return AfterGrownUpGate(
+        world, [&world, id = std::move(packageIdentifier), afterOpening = std::move(afterOpening)] {
+            if (world.service<engine::Device>().OpenStorePage(id) && afterOpening) {
+                afterOpening();
+            }
+        });
 }
 
 } // namespace game

@@ -43,8 +43,8 @@ void ExitPopUp::YesButton() {
     }
     quitting_ = true;
     PlayClick();
-    // The menu keeps no room; the store writes what changed at the end of the frame and when the run
-    // ends.
+    // The one way the game closes: after this frame every behaviour puts its things away (a room
+    // saves itself) and the store is written, then the program exits with 0.
     world().service<engine::Device>().Quit();
 }
 

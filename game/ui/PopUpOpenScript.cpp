@@ -26,10 +26,8 @@ void PopUpOpenScript::OnMouseDown() {
 }
 
 namespace {
-const bool registered =
-    engine::RegisterType<PopUpOpenScript, engine::Behaviour>("PopUpOpenScript", [](auto& t) {
-        t.field("PopUpObject", &PopUpOpenScript::PopUpObject);
-    });
+const bool registered = engine::RegisterType<PopUpOpenScript, engine::Behaviour>(
+    "PopUpOpenScript", [](auto& t) { t.field("PopUpObject", &PopUpOpenScript::PopUpObject); });
 } // namespace
 
 } // namespace game

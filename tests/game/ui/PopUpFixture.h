@@ -35,14 +35,16 @@ protected:
         Open(name, [this, barStyle](engine::World& w) { Build(w, barStyle); });
     }
 
-    static engine::AudioSource& AddSource(engine::World& w, const std::string& name, float volume, bool loop) {
+    static engine::AudioSource& AddSource(engine::World& w, const std::string& name, float volume,
+                                          bool loop) {
         auto& source = w.CreateObject(name).AddComponent<engine::AudioSource>();
         source.volume = volume;
         source.loop = loop;
         return source;
     }
 
-    static engine::GameObject& MakeButton(engine::World& w, const std::string& name, engine::GameObject* parent) {
+    static engine::GameObject& MakeButton(engine::World& w, const std::string& name,
+                                          engine::GameObject* parent) {
         engine::GameObject& object = w.CreateObject(name, parent);
         object.AddComponent<engine::RectTransform>();
         object.AddComponent<engine::Image>();
@@ -73,8 +75,10 @@ protected:
         s.isBarBased = barStyle;
         s.isSpriteBased = !barStyle;
         if (!barStyle) {
-            s.musicSprite = {Sprite("art/common/music_on_button.svg"), Sprite("art/common/music_off_button.svg")};
-            s.soundSprite = {Sprite("art/common/sound_on_button.svg"), Sprite("art/common/sound_off_button.svg")};
+            s.musicSprite = {Sprite("art/common/music_on_button.svg"),
+                             Sprite("art/common/music_off_button.svg")};
+            s.soundSprite = {Sprite("art/common/sound_on_button.svg"),
+                             Sprite("art/common/sound_off_button.svg")};
         }
         s.soundOnPlay = Clip("sparkle.wav");
         s.controlButtons = {scene.otherButton};

@@ -21,7 +21,8 @@ protected:
             script->nextButton = &MakeButton(w, "NextButton", popUp);
             script->previousButton = &MakeButton(w, "PreviousButton", popUp);
             script->previousButton->GetComponent<engine::Button>()->interactable = false;
-            const char* files[] = {"art/dining/howto_1.svg", "art/dining/howto_2.svg", "art/dining/howto_3.svg"};
+            const char* files[] = {"art/dining/howto_1.svg", "art/dining/howto_2.svg",
+                                   "art/dining/howto_3.svg"};
             for (int i = 0; i < pages; ++i) {
                 script->textSprite.push_back(Sprite(files[i]));
             }
@@ -37,8 +38,12 @@ protected:
         Release({-3.0f, 2.0f});
     }
     bool NextUsable() const { return script->nextButton->GetComponent<engine::Button>()->interactable; }
-    bool PreviousUsable() const { return script->previousButton->GetComponent<engine::Button>()->interactable; }
-    const engine::Sprite* Shown() const { return script->textImage->GetComponent<engine::Image>()->sprite.get(); }
+    bool PreviousUsable() const {
+        return script->previousButton->GetComponent<engine::Button>()->interactable;
+    }
+    const engine::Sprite* Shown() const {
+        return script->textImage->GetComponent<engine::Image>()->sprite.get();
+    }
     const engine::Sprite* Page(int i) const { return script->textSprite[i].get(); }
 
     engine::GameObject* popUp = nullptr;

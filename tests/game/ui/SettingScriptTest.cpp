@@ -223,7 +223,8 @@ TEST_F(SettingScriptTest, LeavingTheSceneWithThePopUpOpenLeavesTheNextOneRunning
 // sound manager must have its effect source on "SoundManager" and its loop elsewhere. Otherwise opening
 // the pop-up would leave a loop playing, or sound on would never bring the clicks back.
 TEST(SettingScriptScenesTest, EverySceneWithSettingsKeepsItsClicksOnTheObjectTheRuleNames) {
-    for (const char* name : {"1. Main Menu Scene", "2. Selection Scene", "7. Dining Room Scene", "Test Room"}) {
+    for (const char* name :
+         {"1. Main Menu Scene", "2. Selection Scene", "7. Dining Room Scene", "Test Room"}) {
         SCOPED_TRACE(name);
         ResetForNewLaunch();
         engine::World world(ExitsWorldSettings());
