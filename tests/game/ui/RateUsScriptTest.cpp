@@ -77,6 +77,10 @@ TEST_F(RateUsScriptTest, WhileItIsUpTimeStandsStillAndTheRoomCannotBeTouched) {
     EXPECT_TRUE(rate->blackTexture->raycastTarget);
     EXPECT_FLOAT_EQ(rate->blackTexture->color.a, 0.5f);
     EXPECT_TRUE(items->isFrozen());
+    // The scene was still fading in when time stopped: the fade goes on, so the prompt is not left
+    // behind a half-dark screen.
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(ScreenFader::instance->a, 0.0f);
 }
 
 TEST_F(RateUsScriptTest, AfterLaterItStaysAwayFourVisitsAndShowsOnTheFifth) {

@@ -189,7 +189,7 @@ def exit_panel():
                rect(10, 10, w - 20, 130, C["orange"], rx=56, sw=8),
                rect(14, 90, w - 28, 50, C["orange"], stroke=None),
                line([(14, 140), (w - 14, 140)], sw=8),
-               g(door, way_out, transform=f"translate({w / 2 - 50} 290)"))
+               g(door, way_out, transform=f"translate({w / 2 - 40} 250) scale(0.8)"))
 
 
 # ---------------------------------------------------------------- the switches (bar style)

@@ -160,9 +160,9 @@ EXIT = "/#ExitPopUp"
 def exit_question():
     panel = {"name": "ExitPopBg", "position": [0, -10],
              "components": [rect((1000, 640)), {"type": "Image", "fields": {"sprite": "art/popups/exit_panel.svg"}}],
-             "children": [text("Caption", (0, -80), (900, 60), "Leave Playtown?", 44),
-                          button("YesButton", (-180, -200), (160, 160), "art/common/yes_button.svg", EXIT, "YesButton"),
-                          button("NoButton", (180, -200), (160, 160), "art/popups/no_button.svg", EXIT, "NoButton")]}
+             "children": [text("Caption", (0, -75), (900, 60), "Leave Playtown?", 44),
+                          button("YesButton", (-180, -210), (160, 160), "art/common/yes_button.svg", EXIT, "YesButton"),
+                          button("NoButton", (180, -210), (160, 160), "art/popups/no_button.svg", EXIT, "NoButton")]}
     black = backdrop()
     black["name"] = "BlackTexture"
     fields = {"ExitPopBg": "/ExitPopBg", "blackTexture": "/BlackTexture", "arrayOfButtonsToHide": [],
