@@ -11,7 +11,7 @@ import re
 
 from .palette import C, OUT
 from .registry import art
-from .shapes import round_button, shine, star_pts
+from .shapes import panel_frame, round_button, shine, star_pts
 from .svg import circle, ellipse, g, line, path, poly, rect, svg
 
 PAGE_W, PAGE_H = 1100, 600  # every how-to page; the information panel frames it
@@ -122,16 +122,13 @@ def sitting_person(x, y, s=1.0, shirt=C["teal"], skin=C["skin_tan"], hair=C["hai
 # ---------------------------------------------------------------- panels
 
 
-def panel(w, h, header, icon=None):
-    """A cream panel with a coloured header band; `icon` is drawn in the band's middle."""
-    return svg(w, h,
-               rect(10, 22, w - 20, h - 30, C["outline"], rx=56, stroke=None),
-               rect(10, 10, w - 20, h - 28, C["cream"], rx=56, sw=8),
-               rect(10, 10, w - 20, 130, header, rx=56, sw=8),
-               rect(14, 90, w - 28, 50, header, stroke=None),
-               line([(14, 140), (w - 14, 140)], sw=8),
+def panel(w, h, header, icon=None, *body):
+    """A cream panel with a coloured header band; `icon` is drawn in the band's middle, `body` over
+    the panel."""
+    return svg(w, h, panel_frame(w, h, header, 130),
                rect(44, 26, w - 88, 22, C["white"], rx=11, stroke=None, fill_opacity=0.35),
-               g(icon, transform=f"translate({w / 2} 76)") if icon else None)
+               g(icon, transform=f"translate({w / 2} 76)") if icon else None,
+               body)
 
 
 def gear(r, colour, hole):
@@ -160,20 +157,14 @@ def info_panel():
 @art("popups/rate_panel")
 def rate_panel():
     stars = [poly(star_pts(-160 + i * 80, 0, 34, 15), C["yellow"], sw=5) for i in range(5)]
-    w, h = 1000, 640
-    return svg(w, h,
-               rect(10, 22, w - 20, h - 30, C["outline"], rx=56, stroke=None),
-               rect(10, 10, w - 20, h - 28, C["cream"], rx=56, sw=8),
-               rect(10, 10, w - 20, 130, C["pink"], rx=56, sw=8),
-               rect(14, 90, w - 28, 50, C["pink"], stroke=None),
-               line([(14, 140), (w - 14, 140)], sw=8),
-               g(stars, transform=f"translate({w / 2} 76)"),
-               # a big smiling heart: the game hopes it is liked
-               g(path("M0 70 C-110 -8 -64 -88 0 -36 C64 -88 110 -8 0 70 Z", C["red"], sw=8),
-                 circle(-24, -10, 7, OUT, stroke=None), circle(24, -10, 7, OUT, stroke=None),
-                 path("M-22 14 Q0 34 22 14", None, sw=6),
-                 shine(-40, -34, 14, 8, 0.5),
-                 transform=f"translate({w / 2} 270)"))
+    w = 1000
+    return panel(w, 640, C["pink"], stars,
+                 # a big smiling heart: the game hopes it is liked
+                 g(path("M0 70 C-110 -8 -64 -88 0 -36 C64 -88 110 -8 0 70 Z", C["red"], sw=8),
+                   circle(-24, -10, 7, OUT, stroke=None), circle(24, -10, 7, OUT, stroke=None),
+                   path("M-22 14 Q0 34 22 14", None, sw=6),
+                   shine(-40, -34, 14, 8, 0.5),
+                   transform=f"translate({w / 2} 270)"))
 
 
 @art("popups/exit_panel")
@@ -183,13 +174,7 @@ def exit_panel():
             circle(32, 4, 9, C["yellow"], sw=4)]
     way_out = [path("M92 0 L170 0", None, stroke=OUT, sw=26), path("M92 0 L170 0", None, stroke=C["orange"], sw=14),
                poly([(166, -34), (210, 0), (166, 34)], C["orange"], sw=7)]
-    return svg(w, h,
-               rect(10, 22, w - 20, h - 30, C["outline"], rx=56, stroke=None),
-               rect(10, 10, w - 20, h - 28, C["cream"], rx=56, sw=8),
-               rect(10, 10, w - 20, 130, C["orange"], rx=56, sw=8),
-               rect(14, 90, w - 28, 50, C["orange"], stroke=None),
-               line([(14, 140), (w - 14, 140)], sw=8),
-               g(door, way_out, transform=f"translate({w / 2 - 40} 250) scale(0.8)"))
+    return panel(w, h, C["orange"], None, g(door, way_out, transform=f"translate({w / 2 - 40} 250) scale(0.8)"))
 
 
 # ---------------------------------------------------------------- the switches (bar style)
