@@ -5,7 +5,9 @@
 #include "game/state/GameManager.h"
 #include "tests/game/ui/PopUpFixture.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -222,9 +224,18 @@ TEST_F(SettingScriptTest, LeavingTheSceneWithThePopUpOpenLeavesTheNextOneRunning
 // The game's own scenes: the pop-up keeps the clicks on by the name of their object, so each scene's
 // sound manager must have its effect source on "SoundManager" and its loop elsewhere. Otherwise opening
 // the pop-up would leave a loop playing, or sound on would never bring the clicks back.
+// Every scene of the game that carries the settings, found by loading each (so rooms added later
+// are checked as they land), with the four that have them today among them.
 TEST(SettingScriptScenesTest, EverySceneWithSettingsKeepsItsClicksOnTheObjectTheRuleNames) {
-    for (const char* name :
-         {"1. Main Menu Scene", "2. Selection Scene", "7. Dining Room Scene", "Test Room"}) {
+    std::vector<std::string> checked;
+    std::vector<std::string> names;
+    {
+        engine::World lister(ExitsWorldSettings());
+        ApplyProjectSettings(lister);
+        engine::SceneFiles::Install(lister);
+        names = engine::SceneFiles::List(lister);
+    }
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         ResetForNewLaunch();
         engine::World world(ExitsWorldSettings());
@@ -233,7 +244,10 @@ TEST(SettingScriptScenesTest, EverySceneWithSettingsKeepsItsClicksOnTheObjectThe
         ASSERT_TRUE(world.scenes().LoadSceneNow(name)) << world.scenes().lastError();
         world.Step(kFrame);
         auto* settings = world.FindObjectOfType<SettingScript>();
-        ASSERT_NE(settings, nullptr);
+        if (settings == nullptr) {
+            continue;
+        }
+        checked.push_back(name);
         SoundManager* sounds = SoundManager::instance.get();
         ASSERT_NE(sounds, nullptr);
         ASSERT_TRUE(sounds->effectSource && sounds->loopSource);
@@ -248,6 +262,10 @@ TEST(SettingScriptScenesTest, EverySceneWithSettingsKeepsItsClicksOnTheObjectThe
         settings->SettingButtonPressed();
         EXPECT_FALSE(sounds->loopSource->mute);
         ResetForNewLaunch();
+    }
+    for (const char* name :
+         {"1. Main Menu Scene", "2. Selection Scene", "7. Dining Room Scene", "Test Room"}) {
+        EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end()) << name;
     }
 }
 
