@@ -223,9 +223,9 @@ TEST_F(SettingScriptTest, LeavingTheSceneWithThePopUpOpenLeavesTheNextOneRunning
 
 // The game's own scenes: the pop-up keeps the clicks on by the name of their object, so each scene's
 // sound manager must have its effect source on "SoundManager" and its loop elsewhere. Otherwise opening
-// the pop-up would leave a loop playing, or sound on would never bring the clicks back.
-// Every scene of the game that carries the settings, found by loading each (so rooms added later
-// are checked as they land), with the four that have them today among them.
+// the pop-up would leave a loop playing, or sound on would never bring the clicks back. Every scene
+// that carries the settings is found by loading each, so rooms added later are checked as they land;
+// the four that have them today must be among them.
 TEST(SettingScriptScenesTest, EverySceneWithSettingsKeepsItsClicksOnTheObjectTheRuleNames) {
     std::vector<std::string> checked;
     std::vector<std::string> names;
