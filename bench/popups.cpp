@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -94,9 +95,8 @@ void BM_SettingsOpenAndClose(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsOpenAndClose)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameWithSettingsOpen(benchmark::State& state) {
-    Room room;
-    room.settings->SettingButtonPressed();
+// Frames with a pop-up open, once it has settled; `open` says it was still open at the end.
+void TimeFramesWithAPopUpOpen(benchmark::State& state, Room& room, const std::function<bool()>& open) {
     for (int i = 0; i < 60; ++i) {
         room.world->Step(kFrame);
     }
@@ -108,25 +108,20 @@ void BM_FrameWithSettingsOpen(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
-    state.counters["open"] = room.settings->settingPopUpEnabled ? 1 : 0;
+    state.counters["open"] = open() ? 1 : 0;
+}
+
+void BM_FrameWithSettingsOpen(benchmark::State& state) {
+    Room room;
+    room.settings->SettingButtonPressed();
+    TimeFramesWithAPopUpOpen(state, room, [&room] { return room.settings->settingPopUpEnabled; });
 }
 BENCHMARK(BM_FrameWithSettingsOpen)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWithInformationOpen(benchmark::State& state) {
     Room room;
     room.opener->OnMouseDown();
-    for (int i = 0; i < 60; ++i) {
-        room.world->Step(kFrame);
-    }
-    const long long before = allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        room.world->Step(kFrame);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
-    state.counters["open"] = room.information->gameObject().activeSelf() ? 1 : 0;
+    TimeFramesWithAPopUpOpen(state, room, [&room] { return room.information->gameObject().activeSelf(); });
 }
 BENCHMARK(BM_FrameWithInformationOpen)->Unit(benchmark::kMicrosecond);
 

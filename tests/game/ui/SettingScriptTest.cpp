@@ -122,22 +122,21 @@ TEST_F(SettingScriptTest, ASpriteSwitchShowsItsOffPictureAtThePicturesOwnSize) {
 
 TEST_F(SettingScriptTest, WhileOpenTheGameStandsStillAndClosingPutsEverythingBack) {
     OpenWithSettings(kRoom);
+    // Open: the pop-up shown, time stopped, the game paused, the camera held, the room frozen and the
+    // scene's other buttons unusable; closed, all of it back.
+    const auto expectOpen = [this](bool open) {
+        EXPECT_EQ(Settings().settingPopUp->activeSelf(), open);
+        EXPECT_FLOAT_EQ(world.time().timeScale(), open ? 0.0f : 1.0f);
+        EXPECT_EQ(GameManager::gamePaused, open);
+        EXPECT_EQ(CameraController::stop, open);
+        EXPECT_EQ(items->isFrozen(), open);
+        EXPECT_EQ(scene.otherButton->GetComponent<engine::Button>()->interactable, !open);
+    };
     OpenPopUp();
-    EXPECT_TRUE(Settings().settingPopUp->activeSelf());
-    EXPECT_FLOAT_EQ(world.time().timeScale(), 0.0f);
-    EXPECT_TRUE(GameManager::gamePaused);
-    EXPECT_TRUE(CameraController::stop);
-    EXPECT_TRUE(items->isFrozen());
-    EXPECT_FALSE(scene.otherButton->GetComponent<engine::Button>()->interactable);
+    expectOpen(true);
     EXPECT_EQ(Effects(), (std::vector<std::string>{"sounds/button_click.wav"}));
-
     ClosePopUp();
-    EXPECT_FALSE(Settings().settingPopUp->activeSelf());
-    EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
-    EXPECT_FALSE(GameManager::gamePaused);
-    EXPECT_FALSE(CameraController::stop);
-    EXPECT_FALSE(items->isFrozen());
-    EXPECT_TRUE(scene.otherButton->GetComponent<engine::Button>()->interactable);
+    expectOpen(false);
 }
 
 // The menu has no camera to hold; a room another pop-up froze stays frozen when the settings close.
