@@ -265,3 +265,4 @@ def present():
     return svg(140, 130, rect(10, 40, 120, 86, C["teal"], rx=10, sw=6), rect(62, 40, 16, 86, C["sun"], sw=4),
                rect(4, 28, 132, 26, C["teal_light"], rx=8, sw=6), rect(62, 28, 16, 26, C["sun"], sw=4),
                path("M70 28 C40 0 30 20 60 28 Z", C["pink"], sw=4), path("M70 28 C100 0 110 20 80 28 Z", C["pink"], sw=4))
+
