@@ -266,3 +266,23 @@ def present():
                rect(4, 28, 132, 26, C["teal_light"], rx=8, sw=6), rect(62, 28, 16, 26, C["sun"], sw=4),
                path("M70 28 C40 0 30 20 60 28 Z", C["pink"], sw=4), path("M70 28 C100 0 110 20 80 28 Z", C["pink"], sw=4))
 
+
+# ================================================================ how to play
+
+@art("wedding/howto")
+def howto():
+    """How the hall is played, one task a page and no words: the groom and the bride carried onto the
+    couch, the panda carried onto a stool."""
+    from . import popups as p
+
+    pages = 2
+    seated = [p.embed(couch(), 430, 200, s=1.0),
+              p.arrow([(150, 260), (330, 80), (520, 200)]),
+              p.person(130, 470, s=0.9, shirt=C["hair_black"], skin=C["skin_tan"], hair=C["hair_black"]),
+              p.embed(task_couch(), 880, 40, s=0.6),
+              p.hand(300, 300, angle=-20, s=0.8), p.tick(960, 250)]
+    stool = [p.embed(panda(), 110, 300, s=1.0), p.arrow([(220, 280), (450, 90), (660, 250)]),
+             p.embed(cushion(), 600, 330, s=1.2), p.embed(panda(), 620, 180, s=0.9, opacity=0.45),
+             p.hand(260, 330, angle=-20, s=0.8), p.tick(920, 160)]
+    return {"wedding/howto_1": p.page(1, pages, seated, backdrop=C["purple_light"]),
+            "wedding/howto_2": p.page(2, pages, stool, backdrop=C["pink_light"])}

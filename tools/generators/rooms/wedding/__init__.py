@@ -4,11 +4,12 @@ what they wore there) either side of them; on the left the guests' chair, the gi
 bouquets and the fire-cracker box; on the right the music cabinet, the cake table with the cake, juice
 and glasses, and the photographer's camera. The shell is here (camera, background, floor, the room's
 scripts, the activity controller with its checklist and the room's freezer on the camera, music, the
-flash button, the ways out); hall.py and party.py build the parts and rooms/scene.py puts them
+flash button, the settings and how-to pop-ups, the ways out); hall.py and party.py build the parts and rooms/scene.py puts them
 together. Also writes the fire crackers' and the camera's clips, whose events AnimationScript answers."""
 
 from ...outputs import generated_by, json_text
 from ...prefabs import checklist
+from .. import popups
 from .. import shell as shell_parts
 from ..scene import room_scene
 from . import common, hall, party
@@ -37,7 +38,7 @@ def shell():
     camera = shell_parts.camera(CAMERA_LIMIT, [checklist.instance(CONTROLLER, TASKS)])
     camera["//"] = "The wedding's controller and the room's freezer are on the camera."
     camera["components"] += controller_components()
-    canvas = shell_parts.canvas_with_next_button(CHARACTER_BUTTON)
+    canvas = shell_parts.canvas_with_next_button(CHARACTER_BUTTON, popups.SETTINGS_BUTTON_PATH)
     canvas["children"].append(party.flash_button())
     return [
         camera,
@@ -100,7 +101,7 @@ def animations():
 
 def build():
     note = generated_by("make-wedding-hall", "tools/generators/rooms/wedding/")
-    scene = room_scene(SCENE, note, shell(), [hall, party])
+    scene = room_scene(SCENE, note, shell(), [hall, party, popups.settings("bar"), popups.information("wedding", 2)])
     out = {f"scenes/{SCENE}.json": json_text(scene, 1)}
     out.update(animations())
     return out
