@@ -74,33 +74,34 @@ def fire_crackers():
 
 # ---------------------------------------------------------------- the camera
 
+def flash(position, scale, order):
+    """The white flash of a picture: see-through until a flash clip shows it."""
+    return {"name": "Flash", "position": list(position), "scale": [scale, scale],
+            "components": [common.sprite(ART + "flash.svg", order, pivot=[0.5, 0.5], layer="Foreground",
+                                         color=[1, 1, 1, 0])]}
+
+
+def flash_player(idle, flash_clip):
+    """What takes a picture on a tap (or on the flash button): the animation player with its idle pose
+    and its flash, the tap that plays the flash with the shutter's sound, and the clip's events."""
+    clips = [f"animations/wedding/{idle}.json", f"animations/wedding/{flash_clip}.json"]
+    return [{"type": "Animator", "fields": {"clips": clips}},
+            {"type": "StateChangerObject", "fields": {"arrayOfAnimatioinClips": clips[1:],
+                                                      "tappingSound": "sounds/camera_shutter.wav"}},
+            {"type": "AnimationScript", "fields": {"cameraButton": FLASH_BUTTON}}]
+
+
 def photo_camera():
-    flash = {"name": "Flash", "position": [0, 2.0], "scale": [1.0, 1.0],
-             "components": [common.sprite(ART + "flash.svg", 90, pivot=[0.5, 0.5], layer="Foreground", color=[1, 1, 1, 0])]}
     return {"name": "Photo Camera", "position": [CAMERA_X, FLOOR],
             "components": [common.sprite(ART + "camera.svg", common.FRONT_ORDER, pivot=[0.5, 0.0]),
-                           common.box([2.0, 3.0], [0, 1.5]),
-                           {"type": "Animator", "fields": {"clips": ["animations/wedding/camera_idle.json",
-                                                                     "animations/wedding/camera_flash.json"]}},
-                           {"type": "StateChangerObject", "fields": {
-                               "arrayOfAnimatioinClips": ["animations/wedding/camera_flash.json"],
-                               "tappingSound": "sounds/camera_shutter.wav"}},
-                           {"type": "AnimationScript", "fields": {"cameraButton": FLASH_BUTTON}}],
-            "children": [flash]}
+                           common.box([2.0, 3.0], [0, 1.5])] + flash_player("camera_idle", "camera_flash"),
+            "children": [flash([0, 2.0], 1.0, 90)]}
 
 
 def screen_flash():
     """The flash over the whole view, under the main camera: the flash button sets it off."""
-    flash = {"name": "Flash", "position": [0, 0], "scale": [14, 14],
-             "components": [common.sprite(ART + "flash.svg", 95, pivot=[0.5, 0.5], layer="Foreground", color=[1, 1, 1, 0])]}
-    return {"name": "Photo Flash", "position": [0, 0, 10],
-            "components": [{"type": "Animator", "fields": {"clips": ["animations/wedding/flash_idle.json",
-                                                                     "animations/wedding/screen_flash.json"]}},
-                           {"type": "StateChangerObject", "fields": {
-                               "arrayOfAnimatioinClips": ["animations/wedding/screen_flash.json"],
-                               "tappingSound": "sounds/camera_shutter.wav"}},
-                           {"type": "AnimationScript", "fields": {"cameraButton": FLASH_BUTTON}}],
-            "children": [flash]}
+    return {"name": "Photo Flash", "position": [0, 0, 10], "components": flash_player("flash_idle", "screen_flash"),
+            "children": [flash([0, 0], 14, 95)]}
 
 
 def flash_button():
