@@ -97,7 +97,7 @@ protected:
 enum class ListOpen { No, Diary, Panel };
 struct ColliderCase {
     const char* name;
-    void (AnimationScript::*event)();
+    void (*event)(AnimationScript&);
     bool enabledBefore;
     ListOpen open;
     bool enabledAfter;
@@ -119,33 +119,35 @@ TEST_P(AnimationScriptColliderTest, ColliderEventsWaitForTheListToClose) {
     } else if (GetParam().open == ListOpen::Panel) {
         wedding->checklist.checkList->SetActive(true);
     }
-    (script->*GetParam().event)();
+    GetParam().event(*script);
     EXPECT_EQ(collider->enabled(), GetParam().enabledAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, AnimationScriptColliderTest,
-    ::testing::Values(ColliderCase{"Enable", &AnimationScript::EnableCollider, false, ListOpen::No, true},
-                      ColliderCase{"Disable", &AnimationScript::DisableCollider, true, ListOpen::No, false},
-                      ColliderCase{"Rebind", &AnimationScript::RebindAnimation, false, ListOpen::No, true},
-                      ColliderCase{"EnableWhileTheDiaryIsOpen", &AnimationScript::EnableCollider, false,
-                                   ListOpen::Diary, false},
-                      ColliderCase{"DisableWhileTheDiaryIsOpen", &AnimationScript::DisableCollider, true,
-                                   ListOpen::Diary, true},
-                      ColliderCase{"DisableWhileTheWeddingListIsOpen", &AnimationScript::DisableCollider,
-                                   true, ListOpen::Panel, true}),
+    ::testing::Values(
+        ColliderCase{"Enable", [](AnimationScript& s) { s.EnableCollider(); }, false, ListOpen::No, true},
+        ColliderCase{"Disable", [](AnimationScript& s) { s.DisableCollider(); }, true, ListOpen::No, false},
+        ColliderCase{"Rebind", [](AnimationScript& s) { s.RebindAnimation(); }, false, ListOpen::No, true},
+        ColliderCase{"EnableWhileTheDiaryIsOpen", [](AnimationScript& s) { s.EnableCollider(); }, false,
+                     ListOpen::Diary, false},
+        ColliderCase{"DisableWhileTheDiaryIsOpen", [](AnimationScript& s) { s.DisableCollider(); }, true,
+                     ListOpen::Diary, true},
+        ColliderCase{"DisableWhileTheWeddingListIsOpen", [](AnimationScript& s) { s.DisableCollider(); },
+                     true, ListOpen::Panel, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // RebindAnimation and EnableFlash put the prop's animation back at its first state's start.
 TEST_F(AnimationScriptTest, RebindingAndTheFlashResetTheAnimation) {
     FreePlay();
     Begin();
-    for (void (AnimationScript::*event)() :
-         {&AnimationScript::RebindAnimation, &AnimationScript::EnableFlash}) {
+    using Event = void (*)(AnimationScript&);
+    for (Event event : {Event([](AnimationScript& s) { s.RebindAnimation(); }),
+                        Event([](AnimationScript& s) { s.EnableFlash(); })}) {
         player->Play("Launch");
         Run(0.3f);
         ASSERT_EQ(player->currentState(), "Launch");
-        (script->*event)();
+        event(*script);
         EXPECT_EQ(player->currentState(), "Idle");
         EXPECT_FLOAT_EQ(player->stateTime(), 0.0f);
     }
@@ -196,10 +198,16 @@ TEST_F(AnimationScriptTest, TheSizzleRunsTheFireWhileThePropIsUntouchable) {
 TEST_F(AnimationScriptTest, EachFireCrackerEventSetsOffItsOwnGroup) {
     FreePlay();
     Begin();
-    void (AnimationScript::*events[7])() = {&AnimationScript::FireCracker1, &AnimationScript::FireCracker2,
-                                            &AnimationScript::FireCracker3, &AnimationScript::FireCracker4,
-                                            &AnimationScript::FireCracker5, &AnimationScript::FireCracker6,
-                                            &AnimationScript::FireCracker7};
+    using Event = void (*)(AnimationScript&);
+    const Event events[7] = {[](AnimationScript& s) { s.FireCracker1(); },
+                             [](AnimationScript& s) { s.FireCracker2(); },
+                             [](AnimationScript& s) { s.FireCracker3(); },
+                             [](AnimationScript& s) { s.FireCracker4(); },
+                             [](AnimationScript& s) { s.FireCracker5(); },
+                             [](AnimationScript& s) { s.FireCracker6(); },
+                             [](AnimationScript& s) {
+                                 s.FireCracker7();
+                             }};
     for (int g = 0; g < 7; ++g) {
         SCOPED_TRACE(g + 1);
         for (auto* list : {&script->fireCrackerAudio1, &script->fireCrackerAudio2, &script->fireCrackerAudio3,
@@ -215,7 +223,7 @@ TEST_F(AnimationScriptTest, EachFireCrackerEventSetsOffItsOwnGroup) {
                 effect->Stop(true);
             }
         }
-        (script->*events[g])();
+        events[g](*script);
         std::vector<std::vector<bool>> expected(7, std::vector<bool>(4, false));
         expected[static_cast<std::size_t>(g)].assign(4, true);
         EXPECT_EQ(Going(), expected);
