@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -83,9 +84,20 @@ float TouchPicker::MinTouchSize(const Camera& camera) {
     return 2.0f * camera.orthographicSize * kMinTouchOfScreenHeight;
 }
 
-float TouchPicker::Reach(const Collider2D& collider, float minTouchSize) {
-    const glm::vec3 size = collider.bounds().size();
+namespace {
+float ReachOf(const Bounds& box, float minTouchSize) {
+    const glm::vec3 size = box.size();
     return std::max(0.0f, (minTouchSize - std::min(size.x, size.y)) * 0.5f);
+}
+} // namespace
+
+float TouchPicker::Reach(const Collider2D& collider, float minTouchSize) {
+    return ReachOf(collider.bounds(), minTouchSize);
+}
+
+Bounds TouchPicker::Reached(const Bounds& box, float minTouchSize) {
+    const float r = ReachOf(box, minTouchSize);
+    return {box.center, box.extents + glm::vec3(r, r, 0.0f)};
 }
 
 const Renderer* TouchPicker::DrawnAt(World& world, const Collider2D& collider, glm::vec2 point) {
@@ -116,16 +128,19 @@ Collider2D* TouchPicker::Best(World& world, glm::vec2 at, float minTouchSize, vo
                               bool (*accept)(void* context, const Collider2D& collider)) {
     auto& physics = world.service<PhysicsWorld>();
     Candidate best;
-    for (Collider2D* c : physics.OverlapCircleAll(at, minTouchSize * 0.5f)) {
+    // The grown boxes reach at most half the minimum beyond a shape, a corner at most √2 times that.
+    for (Collider2D* c : physics.OverlapCircleAll(at, minTouchSize * 0.5f * std::numbers::sqrt2_v<float>)) {
         if (!accept(context, *c)) {
+            continue;
+        }
+        // Reached within its box grown by its reach (a square reach, so that a coin is a whole
+        // square of the minimum size to the finger); nearest by the distance to its shape.
+        if (!Reached(c->bounds(), minTouchSize).Contains(glm::vec3(at, 0.0f))) {
             continue;
         }
         Candidate candidate;
         candidate.collider = c;
         candidate.distance = c->Distance(at);
-        if (candidate.distance > Reach(*c, minTouchSize)) {
-            continue;
-        }
         candidate.drawn = DrawnAt(world, *c, at);
         if (!candidate.drawn) {
             ForEachOwnRenderer(c->gameObject(), [&](const Renderer& r) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <glm/glm.hpp>
 #include <type_traits>
 
@@ -13,8 +15,9 @@ class World;
 
 // Which collider a finger means. A young child's finger covers far more than a point and lands a
 // little off, so every touch target is reached across at least kMinTouchOfScreenHeight of the
-// screen's height (48 pixels of 720): a collider narrower or lower than that is also reached from
-// up to half the difference beyond its shape. Nothing drawn changes.
+// screen's height (48 pixels of 720): a collider narrower or lower than that is also reached within
+// its box grown on every side by half the difference, a square of at least the minimum around a
+// coin. Nothing drawn changes.
 //
 // Among the targets a finger reaches, the one drawn under the finger wins, the front-most if several
 // are (a tall character box does not take a touch on the apple drawn beside its head; the food wins
@@ -35,6 +38,8 @@ public:
     // How far beyond its shape `collider` is reached: half of what its box lacks of the minimum,
     // in either direction, or 0.
     static float Reach(const Collider2D& collider, float minTouchSize);
+    // The same rule for a box a behaviour tests touches against itself: the box grown by its reach.
+    static Bounds Reached(const Bounds& box, float minTouchSize);
     // The front-most renderer of the collider's own drawing that draws at `point`, or nullptr.
     static const Renderer* DrawnAt(World& world, const Collider2D& collider, glm::vec2 point);
 

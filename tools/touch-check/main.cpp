@@ -1,0 +1,164 @@
+// touch-check [-v] [--size WxH] ASSET_DIR [SCENE...]: opens every scene (ASSET_DIR/scenes/*.json, or
+// the named ones) headless at 1280x720, plays it for a moment as a child finds it, and measures how
+// big every touchable thing is to a finger (TouchSurvey: items, props that answer a press, buttons,
+// and what behaviours test touches against themselves): the side of the largest square of screen
+// points from which a finger reaches it, on its own and among its neighbours. Then it opens what the
+// scene can open (every cupboard, the character bar) and measures what that shows. Prints a line for
+// every touchable thing under 48 pixels either way (every one with -v) and exits 1 if any is under
+// 48 pixels on its own (2 for a bad command line); one that is only crowded by its neighbours is
+// listed, not failed.
+#include "engine/core/Assets.h"
+#include "engine/core/Device.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
+#include "engine/platform/PersistentStore.h"
+#include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/SceneFiles.h"
+#include "game/ProjectSettings.h"
+#include "game/characters/CharacterBarController.h"
+#include "game/input/TouchSurvey.h"
+#include "game/props/stateful/LockerObject.h"
+#include "game/shell/LoadingScene.h"
+#include "game/state/SharedState.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kMinimum = 48;
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Options {
+    bool verbose = false;
+    glm::ivec2 size{1280, 720};
+    std::filesystem::path assets;
+    std::vector<std::string> scenes;
+};
+
+std::unique_ptr<engine::World> OpenScene(const Options& o, const std::string& scene,
+                                         const std::filesystem::path& data) {
+    game::ResetForNewLaunch();
+    engine::WorldSettings settings;
+    settings.headless = true;
+    settings.screenSize = o.size;
+    auto world = std::make_unique<engine::World>(settings);
+    game::ApplyProjectSettings(*world);
+    world->service<engine::Assets>().setRoot(o.assets);
+    world->service<engine::PrefabLibrary>().setFolder(o.assets / "prefabs");
+    engine::SceneFiles::Install(*world);
+    world->AddService(std::make_unique<engine::Prefs>(*world, engine::PersistentStore::InMemory()));
+    world->service<engine::Device>().setDataFolder(data);
+    // As a child who has been here before finds it: the town's first-visit pan done, every building open.
+    world->service<engine::Prefs>().SetInt("ScollingDone", 1);
+    world->service<engine::Prefs>().SetInt("CurrentLevel", 5);
+    // The loading screen stays on screen instead of moving on to the menu.
+    game::LoadingScene::SceneNumber = -1;
+    if (!world->scenes().LoadSceneNow(scene)) {
+        return nullptr;
+    }
+    return world;
+}
+
+void Run(engine::World& world, double seconds) {
+    for (double t = 0.0; t < seconds; t += kFrame) {
+        world.Step(kFrame);
+    }
+}
+
+// Measures every touchable thing not measured yet; returns how many are too small.
+int Survey(engine::World& world, const std::string& scene, const char* state, std::set<std::string>& done,
+           bool verbose, int& crowdedCount) {
+    int small = 0;
+    for (const game::TouchSurvey::Target& t : game::TouchSurvey::Find(world)) {
+        const std::string key = std::string(game::TouchSurvey::KindName(t.kind)) + " " + t.path;
+        if (!done.insert(key).second) {
+            continue;
+        }
+        const game::TouchSurvey::Area alone = game::TouchSurvey::Measure(world, t, true);
+        const game::TouchSurvey::Area among = game::TouchSurvey::Measure(world, t, false);
+        const bool ok = alone.fit >= kMinimum;
+        const bool crowded = among.fit < kMinimum;
+        small += ok ? 0 : 1;
+        crowdedCount += crowded ? 1 : 0;
+        if (!ok || crowded || verbose) {
+            std::printf("%s %-22s %-6s %-6s %4d px (%3dx%-3d) among others %4d px  %s\n",
+                        ok ? "ok  " : "FAIL", scene.c_str(), state, game::TouchSurvey::KindName(t.kind),
+                        alone.fit, alone.extent.x, alone.extent.y, among.fit, t.path.c_str());
+        }
+    }
+    return small;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-v" || arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &o.size.x, &o.size.y) != 2 || o.size.x < 1 || o.size.y < 1) {
+                std::fprintf(stderr, "touch-check: bad size %s\n", argv[i]);
+                return 2;
+            }
+        } else if (o.assets.empty()) {
+            o.assets = arg;
+        } else {
+            o.scenes.push_back(arg);
+        }
+    }
+    std::error_code ec;
+    if (o.assets.empty() || !std::filesystem::is_directory(o.assets, ec)) {
+        std::fprintf(stderr, "usage: touch-check [-v] [--size WxH] ASSET_DIR [SCENE...]\n");
+        return 2;
+    }
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "playtown-touch-check";
+    std::filesystem::remove_all(data, ec);
+    std::filesystem::create_directories(data, ec);
+    if (o.scenes.empty()) {
+        engine::World lister;
+        game::ApplyProjectSettings(lister);
+        lister.service<engine::Assets>().setRoot(o.assets);
+        engine::SceneFiles::Install(lister);
+        o.scenes = engine::SceneFiles::List(lister);
+    }
+
+    int small = 0;
+    int crowded = 0;
+    int scenes = 0;
+    for (const std::string& scene : o.scenes) {
+        auto world = OpenScene(o, scene, data);
+        if (!world) {
+            std::printf("FAIL %s: cannot be opened\n", scene.c_str());
+            ++small;
+            continue;
+        }
+        ++scenes;
+        // A room restores itself one second in; the menus slide their buttons in.
+        Run(*world, 2.0);
+        std::set<std::string> done;
+        small += Survey(*world, scene, "open", done, o.verbose, crowded);
+        // What the scene shows once a child has opened it up.
+        for (game::LockerObject* locker : world->FindObjectsOfType<game::LockerObject>()) {
+            locker->CurrentState(game::lockerState::open);
+        }
+        Run(*world, 1.2);
+        small += Survey(*world, scene, "opened", done, o.verbose, crowded);
+        if (game::CharacterBarController* bar = game::CharacterBarController::instance.get()) {
+            bar->OpenPanel();
+            Run(*world, 1.2);
+            small += Survey(*world, scene, "bar", done, o.verbose, crowded);
+        }
+        world.reset();
+    }
+    std::filesystem::remove_all(data, ec);
+    std::printf("touch-check: %d scene(s) at %dx%d: %d touchable thing(s) under %d px on their own, %d under "
+                "it among their neighbours\n",
+                scenes, o.size.x, o.size.y, small, kMinimum, crowded);
+    return small == 0 ? 0 : 1;
+}
