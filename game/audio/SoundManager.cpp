@@ -1,13 +1,30 @@
 #include "game/audio/SoundManager.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 
 namespace game {
 
 engine::Handle<SoundManager> SoundManager::instance;
 
+namespace {
+constexpr int kButtonClicked = 1;
+} // namespace
+
 void SoundManager::Awake() {
     instance = this;
+}
+
+void SoundManager::OnEnable() {
+    world().service<engine::EventSystem>().OnButtonClicked.Add(
+        this, kButtonClicked, [this](engine::Button&) { PlayEffect(buttonClick); });
+}
+
+void SoundManager::OnDisable() {
+    if (auto* events = world().findService<engine::EventSystem>()) {
+        events->OnButtonClicked.Remove(this, kButtonClicked);
+    }
 }
 
 void SoundManager::PlayEffect(const ClipPtr& clip) {

@@ -14,7 +14,8 @@ namespace game {
 using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
 // The scene's shared sound player: overlapping one-shot effects on one source, one loop at a time on
-// another, plus the button click and the cheers other code plays.
+// another, plus the button click and the cheers other code plays. Every interface button of the scene
+// clicks with the button click when it is clicked, so no button is silent.
 class SoundManager : public engine::Behaviour {
 public:
     static engine::Handle<SoundManager> instance;
@@ -25,6 +26,8 @@ public:
     std::vector<ClipPtr> arrayOfCheerUps;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Once, overlapping whatever effects are already sounding.
     void PlayEffect(const ClipPtr& clip);

@@ -96,7 +96,9 @@ def piano():
                       "components": [{"type": "ParticleSystem", "fields": {
                           "duration": 2.0, "loop": True, "startLifetime": 2.4, "startSpeed": 1.0,
                           "startSize": 0.45, "startColor": "#ffe14dff", "endColor": "#a56bff00",
-                          "gravity": -0.1, "rateOverTime": 2.5, "shape": "Cone", "radius": 1.2, "angle": 20,
+                          # A few notes at once, so the tap is answered before the tune's own notes rise.
+                          "gravity": -0.1, "rateOverTime": 2.5, "bursts": [{"time": 0, "count": 3}],
+                          "shape": "Cone", "radius": 1.2, "angle": 20,
                           "sprite": ART + "music_note.svg",
                           "sortingLayerName": "Default", "sortingOrder": ORDER_WALL + 5}}]}],
     }
