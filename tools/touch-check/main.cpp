@@ -8,18 +8,16 @@
 // 48 pixels on its own (2 for a bad command line); one that is only crowded by its neighbours is
 // listed, not failed.
 #include "engine/core/Assets.h"
-#include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
-#include "engine/platform/PersistentStore.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/SceneFiles.h"
 #include "game/ProjectSettings.h"
 #include "game/characters/CharacterBarController.h"
 #include "game/input/TouchSurvey.h"
 #include "game/props/stateful/LockerObject.h"
+#include "game/shell/HeadlessScene.h"
 #include "game/shell/LoadingScene.h"
-#include "game/state/SharedState.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -30,7 +28,6 @@
 namespace {
 
 constexpr int kMinimum = 48;
-constexpr double kFrame = 1.0 / 60.0;
 
 struct Options {
     bool verbose = false;
@@ -39,34 +36,17 @@ struct Options {
     std::vector<std::string> scenes;
 };
 
-std::unique_ptr<engine::World> OpenScene(const Options& o, const std::string& scene,
-                                         const std::filesystem::path& data) {
-    game::ResetForNewLaunch();
-    engine::WorldSettings settings;
-    settings.headless = true;
-    settings.screenSize = o.size;
-    auto world = std::make_unique<engine::World>(settings);
-    game::ApplyProjectSettings(*world);
-    world->service<engine::Assets>().setRoot(o.assets);
-    world->service<engine::PrefabLibrary>().setFolder(o.assets / "prefabs");
-    engine::SceneFiles::Install(*world);
-    world->AddService(std::make_unique<engine::Prefs>(*world, engine::PersistentStore::InMemory()));
-    world->service<engine::Device>().setDataFolder(data);
-    // As a child who has been here before finds it: the town's first-visit pan done, every building open.
-    world->service<engine::Prefs>().SetInt("ScollingDone", 1);
-    world->service<engine::Prefs>().SetInt("CurrentLevel", 5);
-    // The loading screen stays on screen instead of moving on to the menu.
-    game::LoadingScene::SceneNumber = -1;
-    if (!world->scenes().LoadSceneNow(scene)) {
-        return nullptr;
-    }
-    return world;
-}
-
-void Run(engine::World& world, double seconds) {
-    for (double t = 0.0; t < seconds; t += kFrame) {
-        world.Step(kFrame);
-    }
+std::unique_ptr<game::HeadlessScene> OpenScene(const Options& o, const std::string& scene) {
+    auto opened = std::make_unique<game::HeadlessScene>(scene, o.size, [&o](engine::World& world) {
+        world.service<engine::Assets>().setRoot(o.assets);
+        world.service<engine::PrefabLibrary>().setFolder(o.assets / "prefabs");
+        // As a child who has been here before finds it: the town's first-visit pan done, every building
+        // open; and the loading screen stays on screen instead of moving on to the menu.
+        world.service<engine::Prefs>().SetInt("ScollingDone", 1);
+        world.service<engine::Prefs>().SetInt("CurrentLevel", 5);
+        game::LoadingScene::SceneNumber = -1;
+    });
+    return opened->loaded() ? std::move(opened) : nullptr;
 }
 
 // Measures every touchable thing not measured yet; returns how many are too small.
@@ -117,9 +97,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: touch-check [-v] [--size WxH] ASSET_DIR [SCENE...]\n");
         return 2;
     }
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "playtown-touch-check";
-    std::filesystem::remove_all(data, ec);
-    std::filesystem::create_directories(data, ec);
     if (o.scenes.empty()) {
         engine::World lister;
         game::ApplyProjectSettings(lister);
@@ -132,31 +109,30 @@ int main(int argc, char** argv) {
     int crowded = 0;
     int scenes = 0;
     for (const std::string& scene : o.scenes) {
-        auto world = OpenScene(o, scene, data);
-        if (!world) {
+        auto opened = OpenScene(o, scene);
+        if (!opened) {
             std::printf("FAIL %s: cannot be opened\n", scene.c_str());
             ++small;
             continue;
         }
         ++scenes;
+        engine::World& world = opened->world();
         // A room restores itself one second in; the menus slide their buttons in.
-        Run(*world, 2.0);
+        opened->Run(2.0);
         std::set<std::string> done;
-        small += Survey(*world, scene, "open", done, o.verbose, crowded);
+        small += Survey(world, scene, "open", done, o.verbose, crowded);
         // What the scene shows once a child has opened it up.
-        for (game::LockerObject* locker : world->FindObjectsOfType<game::LockerObject>()) {
+        for (game::LockerObject* locker : world.FindObjectsOfType<game::LockerObject>()) {
             locker->CurrentState(game::lockerState::open);
         }
-        Run(*world, 1.2);
-        small += Survey(*world, scene, "opened", done, o.verbose, crowded);
+        opened->Run(1.2);
+        small += Survey(world, scene, "opened", done, o.verbose, crowded);
         if (game::CharacterBarController* bar = game::CharacterBarController::instance.get()) {
             bar->OpenPanel();
-            Run(*world, 1.2);
-            small += Survey(*world, scene, "bar", done, o.verbose, crowded);
+            opened->Run(1.2);
+            small += Survey(world, scene, "bar", done, o.verbose, crowded);
         }
-        world.reset();
     }
-    std::filesystem::remove_all(data, ec);
     std::printf("touch-check: %d scene(s) at %dx%d: %d touchable thing(s) under %d px on their own, %d under "
                 "it among their neighbours\n",
                 scenes, o.size.x, o.size.y, small, kMinimum, crowded);

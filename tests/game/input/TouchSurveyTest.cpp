@@ -2,29 +2,21 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Device.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
-#include "engine/platform/PersistentStore.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneFiles.h"
 #include "engine/ui/Graphic.h"
-#include "game/ProjectSettings.h"
 #include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
-#include "support/FreshLaunch.h"
+#include "game/shell/HeadlessScene.h"
 #include "support/RoomFixture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace game::test {
@@ -141,50 +133,20 @@ bool Differs(const std::map<std::string, std::string>& a, const std::map<std::st
     return a != b;
 }
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kAnswerFrames = 6; // 100 ms
 const std::string kRoom = "7. Dining Room Scene";
 
 // The real dining room, loaded from its scene file as the game loads it, at 1280x720, settled past
 // its restore step, with the camera where a child looking at `cameraX` would have scrolled it.
-class RealRoom : private support::FreshLaunch {
+class RealRoom : public HeadlessScene {
 public:
-    explicit RealRoom(float cameraX) {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("playtown-answers-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::WorldSettings settings;
-        settings.headless = true;
-        settings.screenSize = {1280, 720};
-        world = std::make_unique<engine::World>(settings);
-        ApplyProjectSettings(*world);
-        engine::SceneFiles::Install(*world);
-        world->AddService(std::make_unique<engine::Prefs>(*world, engine::PersistentStore::InMemory()));
-        world->service<engine::Device>().setDataFolder(folder_);
-        loaded = world->scenes().LoadSceneNow(kRoom);
+    explicit RealRoom(float cameraX) : HeadlessScene(kRoom, {1280, 720}) {
         Frames(100);
         if (CameraController* cc = CameraController::instance.get()) {
-            cc->ScrollBy(cameraX - world->mainCamera()->transform().position().x);
+            cc->ScrollBy(cameraX - world().mainCamera()->transform().position().x);
         }
         Frames(1);
     }
-    ~RealRoom() {
-        world.reset();
-        std::filesystem::remove_all(folder_);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            world->Step(kFrame);
-        }
-    }
-
-    std::unique_ptr<engine::World> world;
-    bool loaded = false;
-
-private:
-    static inline int counter_ = 0;
-    std::filesystem::path folder_;
 };
 
 float CameraFor(const engine::Bounds& area) {
@@ -198,8 +160,8 @@ TEST(TouchAnswerTest, EveryTouchableThingOfTheDiningRoomAnswersWithinSixFrames) 
     std::vector<TouchSurvey::Target> targets;
     {
         RealRoom survey(0.0f);
-        ASSERT_TRUE(survey.loaded);
-        for (const TouchSurvey::Target& t : TouchSurvey::Find(*survey.world)) {
+        ASSERT_TRUE(survey.loaded());
+        for (const TouchSurvey::Target& t : TouchSurvey::Find(survey.world())) {
             targets.push_back(t);
         }
     }
@@ -215,11 +177,11 @@ TEST(TouchAnswerTest, EveryTouchableThingOfTheDiningRoomAnswersWithinSixFrames) 
             std::vector<Snapshot>& frames = quiet[cameraX];
             for (int f = 0; f <= kAnswerFrames; ++f) {
                 alone.Frames(1);
-                frames.push_back(Look(*alone.world));
+                frames.push_back(Look(alone.world()));
             }
         }
         RealRoom room(cameraX);
-        engine::World& world = *room.world;
+        engine::World& world = room.world();
         // The same target in this room, where the camera now shows it.
         const std::vector<TouchSurvey::Target> here = TouchSurvey::Find(world);
         const auto same = std::find_if(here.begin(), here.end(), [&](const TouchSurvey::Target& t) {
