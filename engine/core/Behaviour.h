@@ -79,6 +79,11 @@ public:
     // Which of those a finger at `worldPoint` reaches, by the behaviour's own test, or null.
     virtual GameObject* TouchAreaAt(glm::vec2 worldPoint) const { return nullptr; }
 
+    // The program is closing (its window was closed, it was asked to stop, or the game quit):
+    // called once on every started, active and enabled behaviour, in update order, while the
+    // scene and every service are still there.
+    virtual void OnApplicationQuit() {}
+
 protected:
     Behaviour() = default;
     void OnDisable() override {}

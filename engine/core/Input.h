@@ -49,6 +49,8 @@ public:
 
     // The device's back key (Escape on desktop): true on the frame it went down.
     bool backKeyDown() const { return backDown_; }
+    // Whoever answered the back key takes it: nothing that reads it later in the frame sees it.
+    void ConsumeBackKey() { backDown_ = false; }
 
     // Finger 0's current (or last) press: where and when it went down (real seconds, the clock the
     // world hands BeginFrame), and the farthest it has strayed from there since, in pixels. What the

@@ -180,6 +180,8 @@ engine::Sequence ItemMover::DelayedDrop() {
     co_await engine::Wait{0.05f};
     dropping_ = 0;
     Drop();
+    CameraController::stop = false;
+    stop = false;
 }
 
 void ItemMover::FinishPendingDrop() {
@@ -189,20 +191,29 @@ void ItemMover::FinishPendingDrop() {
     StopSequence(dropping_);
     dropping_ = 0;
     Drop();
+    CameraController::stop = false;
+    stop = false;
 }
 
 void ItemMover::Drop() {
-    if (engine::GameObject* object = selectedItem.get()) {
-        auto* item = object->GetComponent<Interactable>();
-        selectedItem.reset();
-        if (item) {
-            item->EndAction();
-            item->InteractedWith();
-        }
-        SetAreaCollidersEnabled(*object, true);
+    engine::GameObject* object = selectedItem.get();
+    if (!object) {
+        return;
     }
-    CameraController::stop = false;
-    stop = false;
+    auto* item = object->GetComponent<Interactable>();
+    selectedItem.reset();
+    if (item) {
+        item->EndAction();
+        item->InteractedWith();
+    }
+    SetAreaCollidersEnabled(*object, true);
+}
+
+void ItemMover::LetGo() {
+    // The finger stays down: it carries nothing more, and its end has nothing left to drop.
+    carrying_ = false;
+    FinishPendingDrop();
+    Drop();
 }
 
 namespace {

@@ -60,6 +60,11 @@ public:
     // Puts `item` in the finger now, as a pick does (a dispenser handing out into the finger).
     void PickUp(Interactable& item);
 
+    // Lets go of the carried item at once, as if the finger lifted where it is (the room is being
+    // left, or the game closed, with the item in hand): its drop runs now, and the touch's end finds
+    // nothing left to drop. Does nothing when nothing is carried.
+    void LetGo();
+
 private:
     engine::Sequence DelayedDrop();
     // A drop still waiting for its 0.05 s runs now; then the mover is idle.

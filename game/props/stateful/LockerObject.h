@@ -13,6 +13,8 @@
 
 namespace game {
 
+class Interactable;
+
 enum class lockerState { open = 0, close = 1 };
 
 } // namespace game
@@ -67,6 +69,10 @@ public:
     // The door as it is drawn now, for the tools that check touch sizes.
     void CollectTouchAreas(std::vector<TouchArea>& out) const override;
     engine::GameObject* TouchAreaAt(glm::vec2 worldPoint) const override;
+
+    // The items closing this cupboard locks: those on its areas' points (or, for an area without
+    // points, its direct children).
+    std::vector<Interactable*> ItemsInside() const;
 
 private:
     // The picture of the door as the cupboard stands (open or closed) and its box.
