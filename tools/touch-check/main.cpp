@@ -3,8 +3,8 @@
 // big every touchable thing is to a finger (TouchSurvey: items, props that answer a press, buttons,
 // and what behaviours test touches against themselves): the side of the largest square of screen
 // points from which a finger reaches it, on its own and among its neighbours. Then it opens what the
-// scene can open (every cupboard, the character bar) and measures what that shows. Prints a line for
-// every touchable thing under 48 pixels either way (every one with -v) and exits 1 if any is under
+// scene can open (every cupboard, the character bar, the grown-up gate) and measures what that shows. Prints
+// a line for every touchable thing under 48 pixels either way (every one with -v) and exits 1 if any is under
 // 48 pixels on its own (2 for a bad command line); one that is only crowded by its neighbours is
 // listed, not failed.
 #include "engine/core/Assets.h"
@@ -18,6 +18,7 @@
 #include "game/props/stateful/LockerObject.h"
 #include "game/shell/HeadlessScene.h"
 #include "game/shell/LoadingScene.h"
+#include "game/ui/GrownUpGate.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -131,6 +132,12 @@ int main(int argc, char** argv) {
             bar->OpenPanel();
             opened->Run(1.2);
             small += Survey(world, scene, "bar", done, o.verbose, crowded);
+        }
+        // The grown-up gate a way out of the game opens over the scene: its number pad is for
+        // grown-ups, but a child's finger lands on it too.
+        if (game::GrownUpGate::RunAfterGate(world, [] {})) {
+            opened->Run(1.2);
+            small += Survey(world, scene, "gate", done, o.verbose, crowded);
         }
     }
     std::printf("touch-check: %d scene(s) at %dx%d: %d touchable thing(s) under %d px on their own, %d under "
