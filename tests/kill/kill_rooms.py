@@ -38,6 +38,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCENE = "7. Dining Room Scene"
 LEVER = "DiningWaterLever"
 GLASS = "glass"  # the one under the tap, dumped after the restart only
+WATER = "Running Water"  # follows the lever and the glass: checked with the lever, not by the groups
 FIELDS = ("path", "activeSelf", "sortingLayer", "minOrder")
 
 
@@ -156,10 +157,10 @@ def check_round(args, reference, round_number, kill, work):
     if seen > 0:
         allowed = [room_after(reference, seen - 1), room_after(reference, seen)]
         for name, state in found.items():
-            if name not in ("prefs", GLASS) and all(state != room.get(name) for room in allowed):
+            if name not in ("prefs", GLASS, WATER) and all(state != room.get(name) for room in allowed):
                 problems.append(f"{name}: {json.dumps(state)} is none of "
                                 f"{json.dumps([room.get(name) for room in allowed])}")
-    lever, water, prefs = found.get(LEVER), found.get("Running Water"), found.get("prefs")
+    lever, water, prefs = found.get(LEVER), found.get(WATER), found.get("prefs")
     glass = found.get(GLASS, {})
     if lever and water and prefs is not None:
         stored = prefs.get(LEVER, 0) == 1

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/CaseName.h"
 
 namespace physics_test {
 namespace {
@@ -157,15 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TapTest,
                                            TapCase{"a swipe", {0.4f, 0.0f}, 3, false},
                                            TapCase{"short enough", {0.0f, 0.0f}, 32, true},
                                            TapCase{"a long hold", {0.0f, 0.0f}, 40, false}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return n;
-                         });
+                         support::CaseName);
 
 TEST_F(PressTest, AFingerThatStrayedAndCameBackIsNoTap) {
     auto& clock = Box("Clock", {0.0f, 0.0f}, {3.0f, 3.0f});

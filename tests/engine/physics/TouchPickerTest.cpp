@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteHitMasks.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/CaseName.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -92,15 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Big enough already: no reach at all.
         ReachCase{"table, on its edge", {2.0f, 1.0f}, {1.0f, 0.0f}, true},
         ReachCase{"table, just past its edge", {2.0f, 1.0f}, {1.02f, 0.0f}, false}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                ch = '_';
-            }
-        }
-        return n;
-    });
+    support::CaseName);
 
 TEST_F(TouchPickerTest, WhatIsDrawnUnderTheFingerWinsOverABoxAroundEmptySpace) {
     // A tall figure drawn as a disc in front, its box reaching past the disc's round edge; an apple
