@@ -1,8 +1,10 @@
 #include "game/audio/SoundManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
+#include "game/state/GameManager.h"
 
 namespace game {
 
@@ -17,8 +19,16 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnEnable() {
-    world().service<engine::EventSystem>().OnButtonClicked.Add(
-        this, kButtonClicked, [this](engine::Button&) { PlayEffect(buttonClick); });
+    // A button whose own click was heard (a pop-up's click, the gate's key sound) is not clicked twice.
+    world().service<engine::EventSystem>().OnButtonClicked.Add(this, kButtonClicked, [this](engine::Button&) {
+        if (world().service<engine::Audio>().soundsStarted() == heardBefore_) {
+            PlayEffect(buttonClick);
+        }
+    });
+}
+
+void SoundManager::Update() {
+    heardBefore_ = world().service<engine::Audio>().soundsStarted();
 }
 
 void SoundManager::OnDisable() {
@@ -54,6 +64,9 @@ engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume) {
     source.playOnAwake = false;
     source.loop = true;
     source.volume = volume;
+    // Sources made after the scene's first frame (or by an object shown later) follow the sound
+    // switch too: the settings pop-up only mutes the sources there are when it looks.
+    source.mute = !GameManager::soundState;
     return source;
 }
 
