@@ -3,7 +3,8 @@
 // big every touchable thing is to a finger (TouchSurvey: items, props that answer a press, buttons,
 // and what behaviours test touches against themselves): the side of the largest square of screen
 // points from which a finger reaches it, on its own and among its neighbours. Then it opens what the
-// scene can open (every cupboard, the character bar, the grown-up gate) and measures what that shows. Prints
+// scene can open (every cupboard, the character bar, each pop-up, the grown-up gate) and measures what
+// that shows. Prints
 // a line for every touchable thing under 48 pixels either way (every one with -v) and exits 1 if any is under
 // 48 pixels on its own (2 for a bad command line); one that is only crowded by its neighbours is
 // listed, not failed.
@@ -18,7 +19,12 @@
 #include "game/props/stateful/LockerObject.h"
 #include "game/shell/HeadlessScene.h"
 #include "game/shell/LoadingScene.h"
+#include "game/ui/ExitPopUp.h"
 #include "game/ui/GrownUpGate.h"
+#include "game/ui/PopUpOpenScript.h"
+#include "game/ui/PopUpScript.h"
+#include "game/ui/RateUsScript.h"
+#include "game/ui/SettingScript.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -132,6 +138,38 @@ int main(int argc, char** argv) {
             bar->OpenPanel();
             opened->Run(1.2);
             small += Survey(world, scene, "bar", done, o.verbose, crowded);
+        }
+        // Each pop-up the scene has, one at a time, closed again before the next.
+        for (game::SettingScript* settings : world.FindObjectsOfType<game::SettingScript>()) {
+            settings->SettingButtonPressed();
+            opened->Run(1.2);
+            small += Survey(world, scene, "popup", done, o.verbose, crowded);
+            settings->SettingButtonPressed();
+            opened->Run(1.2);
+        }
+        for (game::PopUpOpenScript* opener : world.FindObjectsOfType<game::PopUpOpenScript>()) {
+            opener->OnMouseDown();
+            opened->Run(1.2);
+            small += Survey(world, scene, "popup", done, o.verbose, crowded);
+            if (auto* popUp =
+                    opener->PopUpObject ? opener->PopUpObject->GetComponent<game::PopUpScript>() : nullptr) {
+                popUp->OnCloseButtonPressed();
+            }
+            opened->Run(1.2);
+        }
+        if (game::RateUsScript* rateUs = game::RateUsScript::instance.get()) {
+            rateUs->ShowRateUsPopUp();
+            opened->Run(1.2);
+            small += Survey(world, scene, "popup", done, o.verbose, crowded);
+            rateUs->HideRateUs();
+            opened->Run(1.2);
+        }
+        for (game::ExitPopUp* exit : world.FindObjectsOfType<game::ExitPopUp>()) {
+            world.input().Push({.kind = engine::InputEvent::Kind::BackKey});
+            opened->Run(1.2);
+            small += Survey(world, scene, "popup", done, o.verbose, crowded);
+            exit->NoButton();
+            opened->Run(1.2);
         }
         // The grown-up gate a way out of the game opens over the scene: its number pad is for
         // grown-ups, but a child's finger lands on it too.
