@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     int small = 0;
     int crowded = 0;
     int scenes = 0;
+    bool gateMeasured = false;
     for (const std::string& scene : o.scenes) {
         auto opened = OpenScene(o, scene);
         if (!opened) {
@@ -172,8 +173,9 @@ int main(int argc, char** argv) {
             opened->Run(1.2);
         }
         // The grown-up gate a way out of the game opens over the scene: its number pad is for
-        // grown-ups, but a child's finger lands on it too.
-        if (game::GrownUpGate::RunAfterGate(world, [] {})) {
+        // grown-ups, but a child's finger lands on it too. One prefab for every scene: measured once.
+        if (!gateMeasured && game::GrownUpGate::RunAfterGate(world, [] {})) {
+            gateMeasured = true;
             opened->Run(1.2);
             small += Survey(world, scene, "gate", done, o.verbose, crowded);
         }
