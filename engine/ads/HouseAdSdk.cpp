@@ -1,0 +1,24 @@
+#include "engine/ads/HouseAdSdk.h"
+
+#include "engine/ads/HouseAd.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+HouseAdSdk::HouseAdSdk(World& world, HouseAdSettings settings)
+    : world_(world), settings_(std::move(settings)) {}
+
+std::shared_ptr<AdUnit> HouseAdSdk::MakeUnit(AdFormat format, std::string unitId, AdPosition position) {
+    return std::make_shared<HouseAd>(*this, format, std::move(unitId), position);
+}
+
+void HouseAdSdk::Update(World& world) {
+    const double now = world.time().unscaledTime();
+    for (const auto& unit : units()) {
+        if (unit->isShowing()) {
+            static_cast<HouseAd&>(*unit).Tick(now);
+        }
+    }
+}
+
+} // namespace engine
