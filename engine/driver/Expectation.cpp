@@ -209,7 +209,8 @@ std::optional<nlohmann::json> Expectation::RunField(World& world, std::string_vi
     const nlohmann::ordered_json header = StateDump::Header(world);
     const std::string first(parts[0]);
     if (!header.contains(first)) {
-        error = "no value '" + std::string(field) + "' (values: " + KeysOf(header) + ", prefs.KEY, hasPref.KEY)";
+        error =
+            "no value '" + std::string(field) + "' (values: " + KeysOf(header) + ", prefs.KEY, hasPref.KEY)";
         return std::nullopt;
     }
     auto v = Navigate(header[first], parts, 1, field, error);

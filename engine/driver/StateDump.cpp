@@ -11,6 +11,7 @@
 #include "engine/driver/ComponentState.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -189,12 +190,14 @@ nlohmann::ordered_json StateDump::Header(World& world) {
                                 {"keywords", r.request.keywords},
                                 {"extras", std::move(extras)}});
         }
-        nlohmann::ordered_json showing = nlohmann::ordered_json::array();
+        // By name, so a script need not know in which order the SDK made them.
+        std::vector<std::string> showing;
         for (const auto& unit : service->sdk().units()) {
             if (unit->isShowing()) {
                 showing.push_back(unit->unitId());
             }
         }
+        std::sort(showing.begin(), showing.end());
         ads = {{"initializeCalls", service->sdk().initializeCalls()},
                {"initialized", service->sdk().isInitialized()},
                {"mediationConsent", service->sdk().mediationConsent()},

@@ -14,7 +14,7 @@ class World;
 //
 //   {"scene", "timeScale", "camera": {"position", "orthographicSize"} or null, "openedLinks": [...],
 //    "ads": {"initializeCalls", "initialized", "mediationConsent", "requestCount",
-//            "requests": [{"format", "unit", "keywords", "extras"}], "showing": [unit, ...]} or null,
+//            "requests": [{"format", "unit", "keywords", "extras"}], "showing": [unit, ...] by name} or null,
 //    "objects": [...]}
 //   {"prefs": {KEY: value, ...}}
 //

@@ -151,8 +151,9 @@ TEST_F(StateDumpTest, TheRunsAdvertisingRequestsAreInTheHeader) {
     sdk.CreateInterstitial("Salon")->LoadAd(engine::AdRequest().AddKeyword("game").AddExtra("npa", "1"));
     std::string e;
     EXPECT_EQ(Expectation::RunField(world(), "ads.requestCount", e), json(1));
-    EXPECT_EQ(Expectation::RunField(world(), "ads.requests.0", e),
-              json::parse(R"({"format":"Interstitial","unit":"Salon","keywords":["game"],"extras":{"npa":"1"}})"));
+    EXPECT_EQ(
+        Expectation::RunField(world(), "ads.requests.0", e),
+        json::parse(R"({"format":"Interstitial","unit":"Salon","keywords":["game"],"extras":{"npa":"1"}})"));
 }
 
 } // namespace
