@@ -5,7 +5,9 @@
 #include "game/state/GameManager.h"
 #include "tests/game/ui/PopUpFixture.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace game::test {
 namespace {
@@ -120,22 +122,21 @@ TEST_F(SettingScriptTest, ASpriteSwitchShowsItsOffPictureAtThePicturesOwnSize) {
 
 TEST_F(SettingScriptTest, WhileOpenTheGameStandsStillAndClosingPutsEverythingBack) {
     OpenWithSettings(kRoom);
+    // Open: the pop-up shown, time stopped, the game paused, the camera held, the room frozen and the
+    // scene's other buttons unusable; closed, all of it back.
+    const auto expectOpen = [this](bool open) {
+        EXPECT_EQ(Settings().settingPopUp->activeSelf(), open);
+        EXPECT_FLOAT_EQ(world.time().timeScale(), open ? 0.0f : 1.0f);
+        EXPECT_EQ(GameManager::gamePaused, open);
+        EXPECT_EQ(CameraController::stop, open);
+        EXPECT_EQ(items->isFrozen(), open);
+        EXPECT_EQ(scene.otherButton->GetComponent<engine::Button>()->interactable, !open);
+    };
     OpenPopUp();
-    EXPECT_TRUE(Settings().settingPopUp->activeSelf());
-    EXPECT_FLOAT_EQ(world.time().timeScale(), 0.0f);
-    EXPECT_TRUE(GameManager::gamePaused);
-    EXPECT_TRUE(CameraController::stop);
-    EXPECT_TRUE(items->isFrozen());
-    EXPECT_FALSE(scene.otherButton->GetComponent<engine::Button>()->interactable);
+    expectOpen(true);
     EXPECT_EQ(Effects(), (std::vector<std::string>{"sounds/button_click.wav"}));
-
     ClosePopUp();
-    EXPECT_FALSE(Settings().settingPopUp->activeSelf());
-    EXPECT_FLOAT_EQ(world.time().timeScale(), 1.0f);
-    EXPECT_FALSE(GameManager::gamePaused);
-    EXPECT_FALSE(CameraController::stop);
-    EXPECT_FALSE(items->isFrozen());
-    EXPECT_TRUE(scene.otherButton->GetComponent<engine::Button>()->interactable);
+    expectOpen(false);
 }
 
 // The menu has no camera to hold; a room another pop-up froze stays frozen when the settings close.
@@ -221,10 +222,19 @@ TEST_F(SettingScriptTest, LeavingTheSceneWithThePopUpOpenLeavesTheNextOneRunning
 
 // The game's own scenes: the pop-up keeps the clicks on by the name of their object, so each scene's
 // sound manager must have its effect source on "SoundManager" and its loop elsewhere. Otherwise opening
-// the pop-up would leave a loop playing, or sound on would never bring the clicks back.
+// the pop-up would leave a loop playing, or sound on would never bring the clicks back. Every scene
+// that carries the settings is found by loading each, so rooms added later are checked as they land;
+// the four that have them today must be among them.
 TEST(SettingScriptScenesTest, EverySceneWithSettingsKeepsItsClicksOnTheObjectTheRuleNames) {
-    for (const char* name :
-         {"1. Main Menu Scene", "2. Selection Scene", "7. Dining Room Scene", "Test Room"}) {
+    std::vector<std::string> checked;
+    std::vector<std::string> names;
+    {
+        engine::World lister(ExitsWorldSettings());
+        ApplyProjectSettings(lister);
+        engine::SceneFiles::Install(lister);
+        names = engine::SceneFiles::List(lister);
+    }
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         ResetForNewLaunch();
         engine::World world(ExitsWorldSettings());
@@ -233,7 +243,10 @@ TEST(SettingScriptScenesTest, EverySceneWithSettingsKeepsItsClicksOnTheObjectThe
         ASSERT_TRUE(world.scenes().LoadSceneNow(name)) << world.scenes().lastError();
         world.Step(kFrame);
         auto* settings = world.FindObjectOfType<SettingScript>();
-        ASSERT_NE(settings, nullptr);
+        if (settings == nullptr) {
+            continue;
+        }
+        checked.push_back(name);
         SoundManager* sounds = SoundManager::instance.get();
         ASSERT_NE(sounds, nullptr);
         ASSERT_TRUE(sounds->effectSource && sounds->loopSource);
@@ -248,6 +261,10 @@ TEST(SettingScriptScenesTest, EverySceneWithSettingsKeepsItsClicksOnTheObjectThe
         settings->SettingButtonPressed();
         EXPECT_FALSE(sounds->loopSource->mute);
         ResetForNewLaunch();
+    }
+    for (const char* name :
+         {"1. Main Menu Scene", "2. Selection Scene", "7. Dining Room Scene", "Test Room"}) {
+        EXPECT_NE(std::find(checked.begin(), checked.end(), name), checked.end()) << name;
     }
 }
 

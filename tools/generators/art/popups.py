@@ -184,11 +184,12 @@ def exit_panel():
 def switch_track():
     # 232 x 112, drawn centred on the knob's way: the knob (104 px) sits on the left half when on and
     # on the right half when off, so the half it leaves free says which: a tick (on) or a cross (off).
+    # The green stays inside the knob's disc, so no edge of it peeks out beside the knob when off.
     w, h = 232, 112
     return svg(w, h,
                rect(6, 10, w - 12, h - 14, C["outline"], rx=48, stroke=None),
                rect(6, 6, w - 12, h - 16, C["grey_light"], rx=48, sw=6),
-               rect(w / 2, 12, w / 2 - 12, h - 28, C["green"], rx=40, stroke=None),
+               rect(w / 2 + 20, 16, w / 2 - 40, h - 36, C["green"], rx=36, stroke=None),
                path(f"M{w * 0.69} 52 L{w * 0.75} 62 L{w * 0.84} 40", None, stroke=C["white"], sw=10),
                line([(w * 0.18, 38), (w * 0.32, 64)], stroke=C["grey_dark"], sw=9),
                line([(w * 0.32, 38), (w * 0.18, 64)], stroke=C["grey_dark"], sw=9))
