@@ -44,7 +44,9 @@ def invitation(building, sky, ground):
     return svg(AD_W, AD_H,
                rect(10, 22, AD_W - 20, AD_H - 30, C["outline"], rx=60, stroke=None),
                rect(10, 10, AD_W - 20, AD_H - 28, sky, rx=60, sw=8),
-               rect(14, 610, AD_W - 28, 150, ground, stroke=None),
+               # the ground down to the frame's round foot
+               rect(10, 610, AD_W - 20, AD_H - 28 - 600, ground, rx=60, stroke=None),
+               rect(10, 610, AD_W - 20, 80, ground, stroke=None),
                path(f"M14 610 L{AD_W - 14} 610", None, sw=6),
                embed(building, 190, 80, 0.75),
                stars([(130, 160, 44), (760, 120, 36), (690, 470, 28), (110, 520, 30)]),
