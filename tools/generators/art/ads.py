@@ -8,8 +8,8 @@ texts the prefabs write on them."""
 from .palette import C
 from .popups import embed
 from .registry import art
-from .shapes import heart_d, panel_frame, round_button, shine, star_pts
-from .svg import circle, g, path, poly, rect, svg
+from .shapes import heart_d, key_icon, panel_frame, round_button, shine, star_pts
+from .svg import circle, path, poly, rect, svg
 from . import town
 
 AD_W, AD_H = 1400, 800  # a full-screen house advertisement, 933 x 533 px on a 1280 x 720 screen
@@ -99,16 +99,11 @@ def consent_panel():
     w, h = 1300, 860
     return svg(w, h, panel_frame(w, h, C["navy"], 150),
                # the grown-ups' key, as on the gate
-               g(circle(0, 0, 30, C["yellow"], sw=6), circle(0, 0, 11, C["navy"], sw=5),
-                 path("M28 -9 L104 -9 L104 25 L88 25 L88 9 L72 9 L72 25 L56 25 L56 9 L28 9 Z", C["yellow"], sw=6),
-                 transform="translate(600 80)"),
+               key_icon(600, 80, C["navy"]),
                rect(60, 240, w - 120, 410, C["white"], rx=30, sw=5))
 
 
 @art("ads/choices_button")
 def choices_button():
     """The grown-ups' advertising choices: a key on a navy button (it opens the gate first)."""
-    return round_button(C["navy"], g(circle(0, 0, 22, C["yellow"], sw=6), circle(0, 0, 8, C["navy"], sw=4),
-                                     path("M20 -7 L70 -7 L70 18 L58 18 L58 7 L46 7 L46 18 L34 18 L34 7 L20 7 Z",
-                                          C["yellow"], sw=6),
-                                     transform="translate(48 80)"))
+    return round_button(C["navy"], key_icon(46, 78, C["navy"], 0.7))
