@@ -53,11 +53,14 @@ bool AdSdk::AskToLeave(std::function<void()> leave) {
 }
 
 void AdSdk::Step(World& world) {
-    // Answers queued while these run wait for the next frame.
-    std::vector<std::function<void()>> due;
-    due.swap(later_);
-    for (auto& action : due) {
-        action();
+    // Answers queued while these run wait for the next frame. Both lists keep their room, so a
+    // frame with nothing to answer allocates nothing.
+    if (!later_.empty()) {
+        due_.swap(later_);
+        for (auto& action : due_) {
+            action();
+        }
+        due_.clear();
     }
     Update(world);
 }

@@ -60,6 +60,15 @@ public:
     const std::vector<RecordedRequest>& requests() const { return requests_; }
     // The advertisements made so far that still exist (destroyed ones included until released).
     std::vector<std::shared_ptr<AdUnit>> units() const;
+    // Calls `f(AdUnit&)` for each of them, allocating nothing (the SDK's step runs every frame).
+    // `f` may make new units (a closed one loads the next): by index, so the list may grow meanwhile.
+    template <class F> void ForEachUnit(F&& f) const {
+        for (std::size_t i = 0; i < units_.size(); ++i) {
+            if (const std::shared_ptr<AdUnit> unit = units_[i].lock()) {
+                f(*unit);
+            }
+        }
+    }
 
     void SetLeaveGuard(LeaveGuard guard) { leaveGuard_ = std::move(guard); }
     // Hands `leave` to the guard; without one it never runs.
@@ -82,6 +91,7 @@ private:
     std::vector<RecordedRequest> requests_;
     std::vector<std::weak_ptr<AdUnit>> units_;
     std::vector<std::function<void()>> later_;
+    std::vector<std::function<void()>> due_; // being answered in this step
     LeaveGuard leaveGuard_;
     int initializeCalls_ = 0;
     bool initialized_ = false;

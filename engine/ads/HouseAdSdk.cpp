@@ -14,11 +14,11 @@ std::shared_ptr<AdUnit> HouseAdSdk::MakeUnit(AdFormat format, std::string unitId
 
 void HouseAdSdk::Update(World& world) {
     const double now = world.time().unscaledTime();
-    for (const auto& unit : units()) {
-        if (unit->isShowing()) {
-            static_cast<HouseAd&>(*unit).Tick(now);
+    ForEachUnit([now](AdUnit& unit) {
+        if (unit.isShowing()) {
+            static_cast<HouseAd&>(unit).Tick(now);
         }
-    }
+    });
 }
 
 } // namespace engine
