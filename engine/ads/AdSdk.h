@@ -48,6 +48,9 @@ public:
     // The consent flag handed to the mediation partner (personalised advertising allowed).
     void SetMediationConsent(bool consent) { mediationConsent_ = consent; }
     bool mediationConsent() const { return mediationConsent_; }
+    // The app's sound is off: advertisements make no sound either.
+    void SetApplicationMuted(bool muted) { applicationMuted_ = muted; }
+    bool applicationMuted() const { return applicationMuted_; }
     // Pauses the app while a full-screen advertisement covers it (a platform option).
     void SetPauseAppDuringAds(bool pause) { pauseAppDuringAds_ = pause; }
     bool pauseAppDuringAds() const { return pauseAppDuringAds_; }
@@ -97,6 +100,7 @@ private:
     bool initialized_ = false;
     bool mediationConsent_ = false;
     bool pauseAppDuringAds_ = false;
+    bool applicationMuted_ = false;
 };
 
 } // namespace engine

@@ -57,7 +57,7 @@ void HouseAd::DoShow() {
         if (view->closeButton) {
             view->closeButton->AddListener([self] {
                 if (auto unit = self.lock()) {
-                    static_cast<HouseAd&>(*unit).Close();
+                    static_cast<HouseAd&>(*unit).CloseTapped();
                 }
             });
         }
@@ -95,7 +95,13 @@ void HouseAd::Close() {
     ReportClosed();
 }
 
+void HouseAd::CloseTapped() {
+    house_.PlayClick();
+    Close();
+}
+
 void HouseAd::PictureTapped() {
+    house_.PlayClick();
     const HouseAdView* view = view_ ? view_->GetComponent<HouseAdView>() : nullptr;
     const std::string link = view ? view->link : std::string();
     // A full-screen advertisement goes first, so whatever asks before leaving is not under it.

@@ -18,6 +18,8 @@ public:
     // Closes a full-screen advertisement whose time is up (or whose copy is gone).
     void Tick(double now);
     void Close();
+    // The taps: each clicks first.
+    void CloseTapped();
     void PictureTapped();
 
 protected:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ads/AdSdk.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 #include <set>
 #include <string>
@@ -14,6 +16,8 @@ struct HouseAdSettings {
     std::set<std::string> failingUnits;
     // A full-screen advertisement closes by itself after this many seconds of unscaled time.
     float closeAfterSeconds = 5.0f;
+    // What a tap on an advertisement sounds like ("" for nothing).
+    std::string clickSound = "sounds/button_click.wav";
 };
 
 // The default advertising SDK, entirely local: its advertisements are the game's own pictures,
@@ -29,6 +33,8 @@ public:
 
     HouseAdSettings& settings() { return settings_; }
     World& world() const { return world_; }
+    // The click of a tap on an advertisement, on a source that outlives the advertisement's copy.
+    void PlayClick();
 
 protected:
     std::shared_ptr<AdUnit> MakeUnit(AdFormat format, std::string unitId, AdPosition position) override;
@@ -37,6 +43,7 @@ protected:
 private:
     World& world_;
     HouseAdSettings settings_;
+    Handle<GameObject> clickObject_; // "HouseAd Sounds", kept across scenes
 };
 
 } // namespace engine

@@ -33,12 +33,20 @@ void ConcentAndPolicy::InitializeAdsIfOnline() {
     }
 }
 
+void ConcentAndPolicy::Click() {
+    if (buttonAudioSource && buttonClickSound) {
+        buttonAudioSource->PlayOneShot(buttonClickSound);
+    }
+}
+
 void ConcentAndPolicy::OpenConsentPanel() {
+    Click();
     engine::Handle<engine::GameObject> panel = consentPanel;
     (void)WayOut::AfterGrownUpGate(world(), [panel] { Show(panel, true); });
 }
 
 void ConcentAndPolicy::Answer(int consent) {
+    Click();
     world().service<engine::Prefs>().SetInt("ConsentSet", consent);
     Show(consentPanel, false);
     if (MobAdsNetwork::instance) {
@@ -54,9 +62,12 @@ void ConcentAndPolicy::Decline() {
     Answer(0);
 }
 void ConcentAndPolicy::ShowPrivacy() {
+    Click();
     Show(privacyPanel, true);
 }
+
 void ConcentAndPolicy::PrivacyOkay() {
+    Click();
     Show(privacyPanel, false);
 }
 
@@ -65,6 +76,8 @@ const bool registered =
     engine::RegisterType<ConcentAndPolicy, engine::Behaviour>("ConcentAndPolicy", [](auto& t) {
         t.field("consentPanel", &ConcentAndPolicy::consentPanel);
         t.field("privacyPanel", &ConcentAndPolicy::privacyPanel);
+        t.field("buttonAudioSource", &ConcentAndPolicy::buttonAudioSource);
+        t.field("buttonClickSound", &ConcentAndPolicy::buttonClickSound);
         t.op("OpenConsentPanel", &ConcentAndPolicy::OpenConsentPanel);
         t.op("Accept", &ConcentAndPolicy::Accept);
         t.op("Decline", &ConcentAndPolicy::Decline);

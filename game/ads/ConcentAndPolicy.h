@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+
+#include <memory>
 
 namespace game {
 
@@ -15,6 +19,9 @@ class ConcentAndPolicy : public engine::Behaviour {
 public:
     engine::Handle<engine::GameObject> consentPanel;
     engine::Handle<engine::GameObject> privacyPanel;
+    // Every button of the panel clicks, on its own source (the sound switch mutes it with the rest).
+    engine::Handle<engine::AudioSource> buttonAudioSource;
+    std::shared_ptr<const engine::AudioClip> buttonClickSound;
 
     void Start() override;
 
@@ -27,6 +34,7 @@ public:
 
 private:
     void Answer(int consent);
+    void Click();
     void InitializeAdsIfOnline();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/driver/ComponentState.h"
 #include "engine/platform/Log.h"
+#include "game/state/GameManager.h"
 #include "game/state/WayOut.h"
 
 namespace game {
@@ -92,6 +93,7 @@ void MobAdsNetwork::InitializeAds() {
 void MobAdsNetwork::AdsInitialized() {
     initializing_ = false;
     initialized = true;
+    Sdk().SetApplicationMuted(!GameManager::soundState); // the banner may show as soon as it loads
     if (intersitialUsed) {
         LoadInterstitial(0);
     }
@@ -146,6 +148,7 @@ void MobAdsNetwork::loadBanner() {
 }
 
 void MobAdsNetwork::showBanner() {
+    Sdk().SetApplicationMuted(!GameManager::soundState);
     bannerHidden_ = false;
     if (bannerView) {
         bannerView->Show();
@@ -234,6 +237,7 @@ void MobAdsNetwork::ShowInterstitial() {
         return;
     }
     if (interstitial->IsLoaded()) {
+        Sdk().SetApplicationMuted(!GameManager::soundState);
         interstitial->Show();
         return;
     }
@@ -297,6 +301,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
     successAction = std::move(Success);
     failAction = std::move(Fail);
     if (rewardedAd && rewardedAd->IsLoaded()) {
+        Sdk().SetApplicationMuted(!GameManager::soundState);
         rewardedAd->Show();
         return;
     }

@@ -109,7 +109,14 @@ engine::Sequence UIEffectAndAdsScript::PrivacySequence() {
     world().time().setTimeScale(0.0f);
 }
 
+void UIEffectAndAdsScript::Click() {
+    if (const ClipPtr* clip = Pick(world(), audioClipList); clip && SoundManager::instance) {
+        SoundManager::instance->PlayEffect(*clip);
+    }
+}
+
 void UIEffectAndAdsScript::PrivacyPolicyPopUpButtonPressed() {
+    Click();
     Show(personalizeObjectPopUp, false);
     Show(websiteButton, true);
     BringButtonsBack();
@@ -121,6 +128,7 @@ void UIEffectAndAdsScript::PrivacyPolicyPopUpButtonPressed() {
 }
 
 void UIEffectAndAdsScript::PrivacyPolicyButtonPressed() {
+    Click();
     TakeButtonsDown();
     Show(personalizeObjectPopUp, true);
     Show(exitPopUp, false);
@@ -128,6 +136,7 @@ void UIEffectAndAdsScript::PrivacyPolicyButtonPressed() {
 }
 
 void UIEffectAndAdsScript::WebsiteButtonPressed() {
+    Click();
     (void)WayOut::OpenLink(world(), websiteLink);
 }
 
@@ -138,9 +147,7 @@ void UIEffectAndAdsScript::CheerSound() {
 }
 
 void UIEffectAndAdsScript::PlaySound(int buttonIndex) {
-    if (const ClipPtr* clip = Pick(world(), audioClipList); clip && SoundManager::instance) {
-        SoundManager::instance->PlayEffect(*clip);
-    }
+    Click();
     const auto at = [&](const std::vector<engine::Handle<engine::GameObject>>& list) -> engine::GameObject* {
         return buttonIndex >= 0 && buttonIndex < static_cast<int>(list.size())
                    ? list[static_cast<std::size_t>(buttonIndex)].get()

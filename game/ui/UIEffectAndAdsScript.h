@@ -59,6 +59,8 @@ public:
 
 private:
     engine::Sequence PrivacySequence();
+    // One of the clicks: the pop-up's own buttons answer with it too.
+    void Click();
     void MuteRoomSounds(bool mute);
 
     bool privacyShowing_ = false;

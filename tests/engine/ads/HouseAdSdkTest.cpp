@@ -3,6 +3,7 @@
 #include "engine/ads/Ads.h"
 #include "engine/ads/HouseAd.h"
 #include "engine/ads/HouseAdView.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Device.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/ui/Button.h"
@@ -96,6 +97,10 @@ TEST_F(HouseAdSdkTest, AnInterstitialClosesAtOnceByItsButtonAndIsUsedUp) {
     EXPECT_FALSE(unit->isShowing());
     Step();
     EXPECT_EQ(world().Find("Salon"), nullptr);
+    // The tap was heard, on a source that outlived the advertisement.
+    auto* sounds = world().Find("HouseAd Sounds")->GetComponent<AudioSource>();
+    EXPECT_EQ(sounds->playingOneShots(), std::vector<std::string>{"sounds/button_click.wav"});
+    EXPECT_FALSE(sounds->mute);
     unit->Show();
     EXPECT_FALSE(unit->isShowing()) << "nothing loaded, nothing shown";
 }
@@ -141,6 +146,7 @@ TEST_F(HouseAdSdkTest, ATapOnThePictureOpensNothingWithoutTheGuardAndOnlyWhatThe
     view->picture->Click();
     EXPECT_TRUE(world().service<Device>().openedLinks().empty());
 
+    sdk->SetApplicationMuted(true); // the game's sound is off
     std::function<void()> held;
     sdk->SetLeaveGuard([&held](std::function<void()> leave) {
         held = std::move(leave);
@@ -154,6 +160,8 @@ TEST_F(HouseAdSdkTest, ATapOnThePictureOpensNothingWithoutTheGuardAndOnlyWhatThe
               std::vector<std::string>{"https://playtown.example/rooms"});
     EXPECT_EQ(events.back(), "left");
     EXPECT_TRUE(unit->isShowing()) << "a banner stays";
+    EXPECT_TRUE(world().Find("HouseAd Sounds")->GetComponent<AudioSource>()->mute)
+        << "clicks follow the app's sound";
 }
 
 TEST_F(HouseAdSdkTest, AHiddenBannerStaysHiddenWhenItLoadsAndComesBackWhenShown) {

@@ -1,5 +1,6 @@
 #include "game/ads/ConcentAndPolicy.h"
 
+#include "engine/core/Assets.h"
 #include "game/state/GameManager.h"
 #include "tests/game/ads/AdsFixture.h"
 
@@ -11,6 +12,9 @@ protected:
     ConcentAndPolicy& MakePanel() {
         engine::GameObject& object = Make("ConsentAndPolicy");
         auto& panel = object.AddComponent<ConcentAndPolicy>();
+        panel.buttonAudioSource = &object.AddComponent<engine::AudioSource>();
+        panel.buttonClickSound =
+            world().service<engine::Assets>().Load<engine::AudioClip>("sounds/button_click.wav");
         consent = &Make("ConsentPanel", &object);
         privacy = &Make("PrivacyPanel", &object);
         privacy->SetActive(false);
@@ -52,6 +56,7 @@ TEST_F(ConcentAndPolicyTest, TheAnswerIsStoredAndTheNextRequestsFollowIt) {
         consent->SetActive(true);
         const std::size_t before = Sdk().requests().size();
         (panel.*c.answer)();
+        EXPECT_FALSE(panel.buttonAudioSource->playingOneShots().empty()) << "the answer is heard";
         EXPECT_EQ(Prefs().GetInt("ConsentSet"), c.stored);
         EXPECT_FALSE(consent->activeSelf());
         EXPECT_EQ(Sdk().mediationConsent(), !c.npa);

@@ -1,6 +1,7 @@
 #include "game/ads/MobAdsNetwork.h"
 
 #include "engine/platform/LogCapture.h"
+#include "game/state/GameManager.h"
 #include "tests/game/ads/AdsFixture.h"
 
 #include <optional>
@@ -157,6 +158,17 @@ TEST_F(MobAdsNetworkTest, RewardedCallbacksRunForTheRewardAndForEveryWayItCannot
     EXPECT_TRUE(log.Contains("RewardedAdFailedToShow event received with message: covered"));
     EXPECT_FALSE(MobAdsNetwork::rewardedAd->isDestroyed()) << "a new one is loading";
     EXPECT_EQ(RequestedUnits(AdFormat::Rewarded).size(), 3u);
+}
+
+TEST_F(MobAdsNetworkTest, AdvertisementsFollowTheSoundSwitch) {
+    MobAdsNetwork& wrapper = ReadyWrapper();
+    for (const bool sound : {false, true}) {
+        GameManager::soundState = sound;
+        MobAdsNetwork::interstitial->ReportLoaded();
+        wrapper.ShowInterstitial();
+        EXPECT_EQ(Sdk().applicationMuted(), !sound);
+        MobAdsNetwork::interstitial->ReportClosed();
+    }
 }
 
 TEST_F(MobAdsNetworkTest, BannerEventsOnlyLog) {

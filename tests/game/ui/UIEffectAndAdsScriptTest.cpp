@@ -109,6 +109,8 @@ TEST_F(UIEffectAndAdsScriptTest, TheFirstVisitHoldsTheMenuBehindThePrivacyPopUpU
     EXPECT_FALSE(SoundManager::instance->effectSource->mute);
 
     script->PrivacyPolicyPopUpButtonPressed();
+    Step();
+    EXPECT_EQ(Effects(), std::vector<std::string>{"sounds/button_click.wav"}) << "the tick is heard";
     EXPECT_FALSE(popUp->activeSelf());
     EXPECT_TRUE(exitPopUp->activeSelf());
     EXPECT_TRUE(website->activeSelf());
