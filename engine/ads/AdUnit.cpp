@@ -7,6 +7,12 @@ namespace engine {
 AdUnit::AdUnit(AdSdk& sdk, AdFormat format, std::string unitId)
     : sdk_(sdk), format_(format), unitId_(std::move(unitId)) {}
 
+std::shared_ptr<AdUnit> AdUnit::KeepAlive() {
+    // A handler may drop the last owner (the game replaces its unit when one closes or fails): the
+    // unit lives on until the event it raises has reached every handler.
+    return weak_from_this().lock();
+}
+
 void AdUnit::LoadAd(const AdRequest& request) {
     if (destroyed_) {
         return;
@@ -18,6 +24,7 @@ void AdUnit::LoadAd(const AdRequest& request) {
 }
 
 void AdUnit::Show() {
+    const auto alive = KeepAlive();
     if (destroyed_) {
         return;
     }
@@ -68,6 +75,7 @@ void AdUnit::Destroy() {
 }
 
 void AdUnit::ReportLoaded() {
+    const auto alive = KeepAlive();
     if (destroyed_) {
         return;
     }
@@ -82,6 +90,7 @@ void AdUnit::ReportLoaded() {
 }
 
 void AdUnit::ReportFailedToLoad(const std::string& message) {
+    const auto alive = KeepAlive();
     if (destroyed_) {
         return;
     }
@@ -91,6 +100,7 @@ void AdUnit::ReportFailedToLoad(const std::string& message) {
 }
 
 void AdUnit::ReportClosed() {
+    const auto alive = KeepAlive();
     if (destroyed_ || !showing_) {
         return;
     }
@@ -99,18 +109,21 @@ void AdUnit::ReportClosed() {
 }
 
 void AdUnit::ReportLeavingApplication() {
+    const auto alive = KeepAlive();
     if (!destroyed_) {
         OnAdLeavingApplication.Raise();
     }
 }
 
 void AdUnit::ReportFailedToShow(const std::string& message) {
+    const auto alive = KeepAlive();
     if (!destroyed_) {
         OnAdFailedToShow.Raise(message);
     }
 }
 
 void AdUnit::ReportRewardEarned() {
+    const auto alive = KeepAlive();
     if (!destroyed_ && format_ == AdFormat::Rewarded) {
         OnUserEarnedReward.Raise();
     }

@@ -79,6 +79,8 @@ protected:
     AdSdk& sdk() const { return sdk_; }
 
 private:
+    std::shared_ptr<AdUnit> KeepAlive();
+
     AdSdk& sdk_;
     AdFormat format_;
     std::string unitId_;

@@ -168,26 +168,22 @@ void MobAdsNetwork::LoadInterstitial(int id) {
         engine::Log::Error("MobAdsNetwork::LoadInterstitial(): no interstitial units; nothing loads");
         return;
     }
-    const int count = static_cast<int>(InterstitialIds.size());
-    while (id < 0 || id >= count) {
-        interstitialCounter = interstitialCounter + 1 >= count ? 0 : interstitialCounter + 1;
-        if (interstitialCounter < 0) {
-            interstitialCounter = 0;
-        }
-        id = interstitialCounter;
+    // An index outside the list means the unit after the last one loaded.
+    if (id < 0 || id >= static_cast<int>(InterstitialIds.size())) {
+        id = NextIndex();
     }
     LoadInterstitialUnit(id);
 }
 
 void MobAdsNetwork::LoadInterstitial() {
-    LoadInterstitial(
-        interstitialCounter + 1 >= static_cast<int>(InterstitialIds.size()) ? 0 : interstitialCounter + 1);
+    if (!InterstitialIds.empty()) {
+        LoadInterstitial(NextIndex());
+    }
 }
 
-void MobAdsNetwork::NextInterstitial() {
-    const int count = static_cast<int>(InterstitialIds.size());
-    interstitialCounter = interstitialCounter + 1 >= count ? 0 : interstitialCounter + 1;
-    LoadInterstitial(interstitialCounter);
+int MobAdsNetwork::NextIndex() const {
+    const int next = interstitialCounter + 1;
+    return next < 0 || next >= static_cast<int>(InterstitialIds.size()) ? 0 : next;
 }
 
 void MobAdsNetwork::LoadInterstitialUnit(int id) {
@@ -215,7 +211,7 @@ void MobAdsNetwork::LoadInterstitialUnit(int id) {
                 "MobAdsNetwork: every interstitial unit failed; trying again when one is due");
             return;
         }
-        self->NextInterstitial();
+        self->LoadInterstitial();
     });
     interstitial->OnAdOpening.Add(this, kOpening,
                                   [] { engine::Log::Info("HandleInterstitialOpened event received"); });
@@ -223,7 +219,7 @@ void MobAdsNetwork::LoadInterstitialUnit(int id) {
         engine::Log::Info("HandleInterstitialClosed event received");
         if (self) {
             self->Unsubscribe(interstitial);
-            self->NextInterstitial(); // the next loading screen finds a fresh one from the next unit
+            self->LoadInterstitial(); // the next loading screen finds a fresh one from the next unit
         }
     });
     interstitial->OnAdLeavingApplication.Add(this, kLeftApplication, [] {
@@ -246,7 +242,7 @@ void MobAdsNetwork::ShowInterstitial() {
     if (!interstitial->isLoading() && !interstitial->isShowing() &&
         interstitialFailuresInARow_ >= static_cast<int>(InterstitialIds.size())) {
         interstitialFailuresInARow_ = 0;
-        NextInterstitial();
+        LoadInterstitial();
     }
 }
 

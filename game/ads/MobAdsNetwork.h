@@ -79,7 +79,8 @@ private:
     bool ConsentGiven() const;
     void AdsInitialized();
     void LoadInterstitialUnit(int id);
-    void NextInterstitial();
+    // The unit after the last one loaded, back to the first after the last.
+    int NextIndex() const;
     void Unsubscribe(const std::shared_ptr<engine::AdUnit>& unit);
 
     bool initializing_ = false;
