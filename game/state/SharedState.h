@@ -22,7 +22,9 @@ namespace game {
 // CameraController, StateSaverAndLoader, CharacterBarController, ScreenFader, SplashController,
 // RateUsScript, and the activity controllers to come). Each is a weak handle that reads null once its scene
 // is gone and is replaced by the next scene's object, so nothing of it carries over. Nor WayOut's
-// gate, which the gate's pop-up installs once at start-up and which never changes after.
+// gate, which the gate's pop-up installs once at start-up and which never changes after, nor
+// MobAdsNetwork::instance, a weak handle to the run's advertisement wrapper, whose object is kept
+// across scenes and which reads null once the world is gone.
 struct SharedState {
     // ---- GameManager: run-time flags every scene may read.
     // Volume of the background music while music is switched on.
