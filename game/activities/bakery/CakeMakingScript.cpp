@@ -389,6 +389,9 @@ void CakeMakingScript::TouchMoved() {
     if (!prop) {
         return;
     }
+    // The view holds still while a prop is carried: the item mover's delayed drop of a touch just
+    // before may have let the camera go meanwhile.
+    CameraController::stop = true;
     // The prop's origin follows the finger.
     prop->transform().setPosition(PointerInWorld());
     const glm::vec3 at = prop->transform().position();

@@ -52,7 +52,7 @@ def cupcake_wallpaper():
 @art("bakery/background")
 def background():
     stripes = [rect(x, 0, 90, 620, C["white"], stroke=None, fill_opacity=0.4) for x in range(0, W, 180)]
-    sign_ = sign(1800, 170, 125, C["pink"], icon_cake(1800, 178, 1.6))
+    sign_ = sign(1150, 130, 110, C["pink"], icon_cake(1150, 138, 1.4))
     return svg(W, 1080,
                rect(0, 0, W, 620, C["sun_light"], stroke=None), stripes, cupcake_wallpaper(),
                rect(0, 620, W, 240, C["teal_light"], stroke=None),
@@ -97,9 +97,12 @@ def oven_door():
 
 @art("bakery/oven_door_open")
 def oven_door_open():
-    # The door let down, seen from above: a dark strip with its handle.
-    return svg(300, 80, rect(6, 10, 288, 60, C["grey"], rx=16), rect(30, 24, 240, 32, C["grey_dark"], rx=10, sw=4),
-               rect(100, 54, 100, 18, C["grey_dark"], rx=8, sw=4))
+    # The door let down: the fire and a loaf baking inside, the door a strip at the bottom.
+    return svg(300, 280, rect(10, 10, 280, 220, OUT, rx=20, stroke=None),
+               path("M30 220 Q70 110 110 220 Q150 80 190 220 Q230 120 270 220 Z", C["orange"], stroke=None),
+               path("M60 220 Q90 150 120 220 Q150 130 180 220 Q210 160 240 220 Z", C["yellow"], stroke=None),
+               path("M90 170 L90 140 Q90 110 150 110 Q210 110 210 140 L210 170 Z", C["wood"], sw=5),
+               rect(6, 216, 288, 60, C["grey"], rx=16), rect(100, 240, 100, 18, C["grey_dark"], rx=8, sw=4))
 
 
 @art("bakery/shelf")
