@@ -29,7 +29,7 @@ import sys
 
 from ..outputs import read_json
 
-ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects"}
+ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects", "ClothAttacherObjects"}
 
 
 # ---------------------------------------------------------------- walking the tree

@@ -23,13 +23,7 @@ def shell():
         shell_parts.background_music(),
         shell_parts.screen_fader(),
         shell_parts.back_key(),
-        {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
-         "children": [
-             {"name": "Next Button", "position": [850, 430],
-              "components": [{"type": "RectTransform", "fields": {"size": [160, 160]}},
-                             {"type": "Image", "fields": {"sprite": "art/common/next_button.svg"}},
-                             {"type": "Button"},
-                             {"type": "GoToNextSceneScript", "fields": {"sceneNumber": 1}}]}]},
+        shell_parts.canvas_with_next_button(),
     ]
 
 
