@@ -462,3 +462,45 @@ def task_box():
                rect(24, 90, 152, 100, None, rx=12), rect(14, 66, 172, 34, C["pink"], rx=12),
                path("M100 66 C70 20 40 34 50 56 C56 68 82 66 100 66 Z", C["yellow"], sw=5),
                path("M100 66 C130 20 160 34 150 56 C144 68 118 66 100 66 Z", C["yellow"], sw=5), circle(100, 66, 10, C["yellow"], sw=5))
+
+
+# ================================================================ the information pop-up's pages
+
+
+@art("bakery/howto")
+def howto():
+    """How the bakery is played, one task a page and no words: a cake from the book onto the stand and a
+    bag rubbed over it (iced), a ribbon, a flower and a figure onto it (decorated), the cake into the box,
+    the lid on and a note onto the register (packed and paid)."""
+    from . import popups as p
+    from .giftshop import money, register_body, register_front
+
+    pages = 3
+    col, light = ICINGS["pink"]
+    counter_ = [rect(300, 372, 760, 34, C["wood"], rx=12), rect(330, 406, 700, 110, C["pink_light"], sw=5)]
+    stand = p.embed(cake_stand(), 520, 300, s=0.9)
+    plain = svg(CAKE_W, CAKE_H, plate(), cake_body("round"))
+    iced = svg(CAKE_W, CAKE_H, plate(), cake_body("round"), cake_icing("round", col, light))
+    bag = icing_bag(col, light)
+    # Iced: the cake from the book onto the stand, the bag rubbed to and fro over it.
+    ice = [counter_, p.embed(book_closed(), 60, 330, s=1.0), p.embed(plain, 40, 60, s=0.7, opacity=0.4),
+           p.arrow([(200, 120), (380, 40), (560, 110)]), stand, p.embed(iced, 540, 110, s=0.9),
+           p.embed(bag, 790, 60, s=1.0), p.arrow([(780, 250), (700, 200), (780, 150)]), p.hand(840, 170, angle=-15, s=0.8),
+           p.tick(960, 110)]
+    # Decorated: the ribbon, the flower and the figure, each onto its place on the cake.
+    decorated = svg(CAKE_W, CAKE_H, plate(), cake_body("round"), cake_icing("round", col, light))
+    deco = [counter_, stand, p.embed(decorated, 540, 110, s=0.9),
+            p.embed(cake_ribbon(C["red"]), 580, 240, s=0.9), p.embed(sugar_flower("rose", C["red"], C["red_dark"]), 760, 150, s=0.9),
+            p.embed(figure_bunny(), 620, 20, s=0.8),
+            p.embed(cake_ribbon(C["red"]), 60, 420, s=0.9, opacity=0.4), p.arrow([(200, 420), (380, 380), (570, 290)]),
+            p.embed(figure_bunny(), 80, 60, s=0.8, opacity=0.4), p.arrow([(170, 90), (400, 0), (620, 60)]),
+            p.hand(700, 140, angle=-10, s=0.8), p.tick(960, 120)]
+    # Packed and paid: into the box, the lid on, the note onto the register.
+    box = [p.embed(cake_box_back(), 420, 190, s=0.8), p.embed(decorated, 450, 150, s=0.7), p.embed(cake_box_front(), 420, 190, s=0.8),
+           p.embed(cake_box_lid(), 410, 110, s=0.8)]
+    register = [p.embed(register_body(), 800, 180, s=0.9), p.embed(register_front(), 800, 180, s=0.9)]
+    pay = [counter_, box, register, p.embed(money(), 60, 120, opacity=0.4), p.arrow([(230, 140), (560, 0), (860, 140)]),
+           p.embed(money(), 830, 110, s=0.8), p.hand(920, 180, angle=-10, s=0.8), p.tick(960, 60)]
+    return {"bakery/howto_1": p.page(1, pages, ice, backdrop=C["sun_light"]),
+            "bakery/howto_2": p.page(2, pages, deco, backdrop=C["pink_light"]),
+            "bakery/howto_3": p.page(3, pages, pay, backdrop=C["sky_light"])}

@@ -25,7 +25,9 @@ from ..outputs import json_text, module_file
 
 ROWS = 4  # the most rows a room's list may have
 ROW_STEP = 200  # reference px between rows
-BUTTON_AT = [-840, 430]  # the list's button, reference px from the screen's centre
+# The list's button, reference px from the screen's centre: third along the top left, after the room's settings
+# and help buttons (-850 and -680).
+BUTTON_AT = [-510, 430]
 REST_Y = 1100  # the panel rests above the screen until the intro brings it down
 
 SOUNDS = {

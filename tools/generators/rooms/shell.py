@@ -38,12 +38,14 @@ def room_scripts(**mover):
 
 
 def sound_manager():
-    return {"name": "Sound Manager", "components": [
+    # The settings pop-up tells the clicks apart by their object's name: the effect source is on
+    # "SoundManager" itself; the loop is one of the room's sounds, silent while a pop-up is open.
+    return {"name": "SoundManager", "components": [
+        {"type": "AudioSource"},
         {"type": "SoundManager", "fields": {
-            "effectSource": "./Effects", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
+            "effectSource": ".", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
             "arrayOfCheerUps": list(CHEERS)}}],
-        "children": [{"name": "Effects", "components": [{"type": "AudioSource"}]},
-                     {"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]}
+        "children": [{"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]}
 
 
 def background_music():
@@ -65,11 +67,14 @@ def back_key():
                                                 "fields": {"goToSceneName": "2. Selection Scene"}}]}
 
 
-def canvas_with_next_button(character_button=None):
+def canvas_with_next_button(character_button=None, setting_button=None):
     """The room's canvas with the next button (top right), which goes back to the town map. With
     `character_button` (an activity room: the bar's button, which the next button closes the bar by) the
-    button is see-through and not usable until the room's activity controller frees it."""
+    button is see-through and not usable until the room's activity controller frees it; with
+    `setting_button` (rooms/popups.py SETTINGS_BUTTON_PATH) it hides the settings button as it leaves."""
     fields = {"sceneNumber": 1}
+    if setting_button:
+        fields["settingButton"] = setting_button
     image = {"sprite": "art/common/next_button.svg"}
     button = {"type": "Button"}
     entry = {"name": "Next Button", "position": [850, 430]}

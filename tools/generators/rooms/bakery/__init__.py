@@ -7,12 +7,13 @@ rooms/scene.py puts them together. Also writes the room's animation clip."""
 
 from ...outputs import generated_by, json_text
 from ...prefabs import checklist
+from .. import popups
 from .. import shell as shell_parts
 from ..scene import room_scene
 from . import cakes, common, counter, goods, paying
 
 SCENE = "6. Cake Bakery Scene"
-PARTS = [cakes, counter, paying, goods]
+PARTS = [cakes, counter, paying, goods, popups.settings("bar"), popups.information("bakery", 3)]
 
 # The bakery is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
 CAMERA_LIMIT = 18.0 - 9.6
@@ -92,6 +93,8 @@ def cake_book():
 def shell():
     camera = shell_parts.camera(CAMERA_LIMIT, [checklist.instance(CONTROLLER, TASKS)])
     camera["components"] += controller()
+    canvas = shell_parts.canvas_with_next_button(CHARACTER_BUTTON, popups.SETTINGS_BUTTON_PATH)
+    canvas["children"].append(cake_book())
     return [
         camera,
         shell_parts.background(common.ART + "background.svg"),
@@ -101,16 +104,7 @@ def shell():
         shell_parts.background_music(),
         shell_parts.screen_fader(),
         shell_parts.back_key(),
-        {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
-         "children": [
-             {"name": "Next Button", "position": [850, 430],
-              "//": "See-through and not usable until the order is done (or the bakery opens in free play).",
-              "components": [{"type": "RectTransform", "fields": {"size": [160, 160]}},
-                             {"type": "Image", "fields": {"sprite": "art/common/next_button.svg", "color": [1, 1, 1, 0.4]}},
-                             {"type": "Button", "fields": {"interactable": False}},
-                             {"type": "GoToNextSceneScript", "fields": {"sceneNumber": 1,
-                                                                        "characterButton": CHARACTER_BUTTON}}]},
-             cake_book()]},
+        canvas,
     ]
 
 
