@@ -29,9 +29,11 @@ def atm():
               "components": [{"type": "SpriteMask", "fields": {"sprite": ART + "cash_machine_mask.svg", "pivot": [0.5, 1.0]}}]}
     dollar = {"name": "dollar", "id": "dollar", "position": [0, SLOT + 0.3], "scale": [common.DRAWN, common.DRAWN],
               "//save": False,
-              "//": "The guided order's note: above the slot, outside the window, so not seen until it slides out.",
+              "//": "The guided order's note: above the slot, outside the window, so not seen until it slides out. "
+                    "The order tests its box's bounds itself; the box stays off, so presses on the machine reach the "
+                    "machine.",
               "components": [common.sprite(GIFT + "money.svg", NOTE_ORDER, pivot=[0.5, 0.5], maskInteraction="VisibleInsideMask"),
-                             common.box([1.7, 1.6]), common.wobble(),
+                             common.box([1.7, 1.6], enabled=False), common.wobble(),
                              {"type": "Interactable", "fields": {"isAllowToDrag": False, "arrayOfAreasToCollideWith": [],
                                                                  "tappingSound": "sounds/coin_clink.wav"}}]}
     money = {"name": "Money", "id": "free_money", "position": [0, -0.6], "tag": "cash", "active": False,
