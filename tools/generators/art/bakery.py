@@ -52,13 +52,13 @@ def cupcake_wallpaper():
 @art("bakery/background")
 def background():
     stripes = [rect(x, 0, 90, 620, C["white"], stroke=None, fill_opacity=0.4) for x in range(0, W, 180)]
-    sign_ = sign(1150, 130, 110, C["pink"], icon_cake(1150, 138, 1.4))
+    sign_ = sign(3350, 130, 110, C["pink"], icon_cake(3350, 138, 1.4))
     return svg(W, 1080,
                rect(0, 0, W, 620, C["sun_light"], stroke=None), stripes, cupcake_wallpaper(),
                rect(0, 620, W, 240, C["teal_light"], stroke=None),
                [rect(x, 640, 160, 200, C["white"], rx=14, stroke=C["teal"], sw=6, fill_opacity=0.5) for x in range(40, W, 200)],
                rect(-10, 606, W + 20, 22, C["white"], sw=5),
-               bakery_window(2900, 200, 560, 400), sign_,
+               bakery_window(2660, 200, 420, 400), sign_,
                tiles(0, 860, W, 220, 110, C["cream"], C["wood_light"]),
                rect(-10, 842, W + 20, 26, C["white"], sw=5))
 

@@ -1,5 +1,5 @@
 """The baking corners: on the left (x -18 to -9.6) the oven, whose door opens and shuts at a tap, and the
-bread shelf with loaves, rolls and cupcakes; on the right (x 11.5 to 18) the display case with cupcakes
+bread shelf with loaves, rolls and cupcakes; on the right (x 12.4 to 18) the display case with cupcakes
 and the baker's tools on top, the baker beside it; and the character bar with the children under the
 camera. Everything here may be picked up and put on any shelf."""
 
@@ -11,7 +11,7 @@ FLOOR = common.FLOOR_Y
 
 OVEN_X = -15.6
 SHELF_X = -11.6
-CASE_X = 14.2
+CASE_X = 15.2
 ITEM_ORDER = 420
 AREAS = ["@shelves", "@hands"]
 
