@@ -581,39 +581,45 @@ void CakeMakingScript::Decorate(engine::GameObject& prop, Kind kind) {
         });
 }
 
+void CakeMakingScript::DropInto(engine::GameObject& prop, engine::GameObject& parent,
+                                engine::GameObject* area, std::function<void(engine::GameObject&)> arrived) {
+    prop.SetParent(&parent, true);
+    SortOnto(prop, area);
+    const glm::vec3 p = parent.transform().position();
+    engine::Handle<CakeMakingScript> self(this);
+    engine::Handle<engine::GameObject> held(&prop);
+    world()
+        .service<engine::Tweens>()
+        .Move(prop, {p.x, p.y + 1.0f, 0.0f}, GameManager::gameSpeed)
+        .OnComplete([self, held, p, arrived = std::move(arrived)] {
+            if (!self || !held) {
+                return;
+            }
+            auto& tweens = self->world().service<engine::Tweens>();
+            tweens.Scale(*held, 1.0f, GameManager::gameSpeed);
+            tweens.Move(*held, p, GameManager::gameSpeed).OnComplete([self, held, arrived] {
+                if (self && held) {
+                    arrived(*held);
+                }
+            });
+        });
+}
+
 void CakeMakingScript::PackCake(engine::GameObject& cake) {
     engine::GameObject* inside = BoxInside();
     engine::GameObject* point = FirstChild(inside);
     if (!point) {
         return;
     }
-    cake.SetParent(point, true);
-    SortOnto(cake, inside);
-    const glm::vec3 p = point->transform().position();
-    engine::Handle<CakeMakingScript> self(this);
-    engine::Handle<engine::GameObject> held(&cake);
-    world()
-        .service<engine::Tweens>()
-        .Move(cake, {p.x, p.y + 1.0f, 0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, held, p] {
-            if (!self || !held) {
-                return;
-            }
-            auto& tweens = self->world().service<engine::Tweens>();
-            tweens.Scale(*held, 1.0f, GameManager::gameSpeed);
-            tweens.Move(*held, p, GameManager::gameSpeed).OnComplete([self, held] {
-                if (!self || !held) {
-                    return;
-                }
-                self->Celebrate(*held);
-                self->placeInBox = false;
-                self->dragCake = false;
-                self->dragLid = true;
-                SetAnimatorEnabled(self->lid.get(), true);
-                CameraController::stop = false;
-                self->stop = false;
-            });
-        });
+    DropInto(cake, *point, inside, [this](engine::GameObject& packed) {
+        Celebrate(packed);
+        placeInBox = false;
+        dragCake = false;
+        dragLid = true;
+        SetAnimatorEnabled(lid.get(), true);
+        CameraController::stop = false;
+        stop = false;
+    });
 }
 
 void CakeMakingScript::CloseBox(engine::GameObject& lidObject) {
@@ -621,33 +627,15 @@ void CakeMakingScript::CloseBox(engine::GameObject& lidObject) {
     if (!spot) {
         return;
     }
-    lidObject.SetParent(spot, true);
-    SortOnto(lidObject, spot);
-    const glm::vec3 p = spot->transform().position();
-    engine::Handle<CakeMakingScript> self(this);
-    engine::Handle<engine::GameObject> held(&lidObject);
-    world()
-        .service<engine::Tweens>()
-        .Move(lidObject, {p.x, p.y + 1.0f, 0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, held, p] {
-            if (!self || !held) {
-                return;
-            }
-            auto& tweens = self->world().service<engine::Tweens>();
-            tweens.Scale(*held, 1.0f, GameManager::gameSpeed);
-            tweens.Move(*held, p, GameManager::gameSpeed).OnComplete([self, held] {
-                if (!self || !held) {
-                    return;
-                }
-                if (self->ribbon) {
-                    self->ribbon->SetActive(true);
-                }
-                self->Celebrate(*held);
-                self->tapAtm = true;
-                self->ShowNextIndicator();
-                CameraController::stop = false;
-            });
-        });
+    DropInto(lidObject, *spot, spot, [this](engine::GameObject& closed) {
+        if (ribbon) {
+            ribbon->SetActive(true);
+        }
+        Celebrate(closed);
+        tapAtm = true;
+        ShowNextIndicator();
+        CameraController::stop = false;
+    });
 }
 
 void CakeMakingScript::Pay(engine::GameObject& note) {

@@ -6,6 +6,7 @@
 #include "game/activities/checklist/ActivityChecklist.h"
 #include "game/audio/SoundManager.h"
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -96,6 +97,10 @@ private:
     void Take();
     void PutCakeOnTray(engine::GameObject& cake);
     void Decorate(engine::GameObject& prop, Kind kind);
+    // Puts the prop under `parent` (sorted by `area`), lifts it over it and lowers it into place while it
+    // grows to scale 1 there; `arrived` runs when it is in place (unless this or the prop is gone).
+    void DropInto(engine::GameObject& prop, engine::GameObject& parent, engine::GameObject* area,
+                  std::function<void(engine::GameObject&)> arrived);
     void PackCake(engine::GameObject& cake);
     void CloseBox(engine::GameObject& lidObject);
     void Pay(engine::GameObject& note);

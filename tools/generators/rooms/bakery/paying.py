@@ -7,6 +7,7 @@ machine is a dispenser: a tap puts a note straight into the finger. The register
 off) until a box is closed; the money dragged onto it rises over the slot, drops behind the register's
 front (drawn on "Default_Layer", in front of the money there) and is gone."""
 
+from ..giftshop.register import REGISTER_X, register_stand, sparkles  # the shops' register stands alike
 from . import common
 
 ART = common.ART
@@ -18,7 +19,6 @@ ATM_SCALE = 0.7
 SLOT = round((420 - 250) / 100 * ATM_SCALE, 3)  # the slot above the machine's foot
 COUNTER_X = 9.0
 COUNTER_TOP = round(FLOOR + 2.8, 3)
-REGISTER_X = -1.2  # from the counter's middle
 REGISTER_ORDER = 560
 FRONT_ORDER = 900
 NOTE_ORDER = 600
@@ -66,21 +66,6 @@ def register():
             "children": [common.picture(GIFT + "register_body.svg", REGISTER_ORDER, 0.8, name="Register Body"),
                          common.picture(GIFT + "register_front.svg", FRONT_ORDER, 0.8, name="Register Front",
                                         layer="Default_Layer")]}
-
-
-def register_stand():
-    """Under the register, without a picture: the shut register still answers a tap."""
-    return {"name": "Register Stand", "position": [REGISTER_X, 0],
-            "components": [common.box([2.0, 1.6], [0, 0.8]),
-                           {"type": "AirFreshnerScript", "fields": {
-                               "airFreshnerSound": "sounds/vending_beep.wav", "airFreshnerPS": "../Register Sparkles"}}]}
-
-
-def sparkles():
-    return {"name": "Register Sparkles", "position": [REGISTER_X, 1.0], "components": [{"type": "ParticleSystem", "fields": {
-        "sortingLayerName": "Foreground", "sortingOrder": 40, "sprite": "art/common/sparkle.svg", "duration": 0.4,
-        "rateOverTime": 0, "bursts": [{"time": 0, "count": 8}], "startLifetime": 0.6, "startSpeed": 2.0, "startSize": 0.3,
-        "shape": "Circle", "radius": 0.6, "startColor": "#ffffff", "endColor": "#ffe14d00"}}]}
 
 
 def counter():
