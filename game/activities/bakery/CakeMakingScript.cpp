@@ -29,6 +29,8 @@ using Props = std::vector<engine::Handle<engine::GameObject>>;
 const glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 // The note drops out of the cash machine this far, in a second.
 constexpr float kNoteDrop = 4.0f;
+// Each half of the hop that answers a touch on a prop whose step is not open.
+constexpr float kHop = 0.1f;
 
 bool Contains(const Props& props, const engine::GameObject& object) {
     return std::any_of(props.begin(), props.end(), [&](const auto& p) { return p.get() == &object; });
@@ -274,6 +276,12 @@ void CakeMakingScript::TouchBegin() {
     if (stop) {
         return;
     }
+    if (!TakeTouch()) {
+        AnswerTouch();
+    }
+}
+
+bool CakeMakingScript::TakeTouch() {
     const auto inside = [this](const engine::Handle<engine::GameObject>& prop) {
         return prop && ColliderBounds(*prop).Contains(location);
     };
@@ -281,39 +289,86 @@ void CakeMakingScript::TouchBegin() {
         for (const auto& prop : props) {
             if (inside(prop)) {
                 Pick(*prop, kind);
-                return;
+                return true;
             }
         }
+        return false;
     };
     // The first open step takes the touch, whether it hits one of its props or not.
     if (dragCake && !cakes.empty()) {
         for (const auto& cake : cakes) {
             if (inside(cake) && cake->name() == GameManager::cakeChoosen) {
                 Pick(*cake, Kind::Cake);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (dragIcing) {
+        return pickFirst(icing, Kind::Icing);
+    }
+    if (placeRibbon) {
+        return pickFirst(ribbons, Kind::Ribbon);
+    }
+    if (placeFlower) {
+        return pickFirst(flowers, Kind::Flower);
+    }
+    if (placeFigure) {
+        return pickFirst(figures, Kind::Figure);
+    }
+    if (dragLid) {
+        if (!inside(lid)) {
+            return false;
+        }
+        Pick(*lid, Kind::Lid);
+        return true;
+    }
+    if (tapAtm) {
+        if (!inside(atmObject)) {
+            return false;
+        }
+        AtmTap();
+        return true;
+    }
+    if (dragMoney) {
+        if (!inside(money)) {
+            return false;
+        }
+        Pick(*money, Kind::Money);
+        return true;
+    }
+    return false;
+}
+
+void CakeMakingScript::AnswerTouch() {
+    // A prop of the order whose step is not open (a cake not chosen, a ribbon before the icing) still
+    // answers the finger, with a tap and a little hop, so a child sees and hears it was touched.
+    for (const Props* props : {&cakes, &icing, &ribbons, &flowers, &figures}) {
+        for (const auto& prop : *props) {
+            if (prop && ColliderBounds(*prop).Contains(location)) {
+                Hop(*prop);
                 return;
             }
         }
-    } else if (dragIcing) {
-        pickFirst(icing, Kind::Icing);
-    } else if (placeRibbon) {
-        pickFirst(ribbons, Kind::Ribbon);
-    } else if (placeFlower) {
-        pickFirst(flowers, Kind::Flower);
-    } else if (placeFigure) {
-        pickFirst(figures, Kind::Figure);
-    } else if (dragLid) {
-        if (inside(lid)) {
-            Pick(*lid, Kind::Lid);
-        }
-    } else if (tapAtm) {
-        if (inside(atmObject)) {
-            AtmTap();
-        }
-    } else if (dragMoney) {
-        if (inside(money)) {
-            Pick(*money, Kind::Money);
-        }
     }
+    if (lid && ColliderBounds(*lid).Contains(location)) {
+        Hop(*lid);
+    }
+}
+
+void CakeMakingScript::Hop(engine::GameObject& prop) {
+    PlaySoundEffect(checklist.tappingSound);
+    auto& tweens = world().service<engine::Tweens>();
+    // A hop still going ends first, so the prop always comes back to its own size.
+    tweens.Complete(prop);
+    const glm::vec3 size = prop.transform().localScale();
+    engine::Handle<CakeMakingScript> self(this);
+    engine::Handle<engine::GameObject> held(&prop);
+    tweens.Scale(prop, size * 1.12f, kHop).OnComplete([self, held, size] {
+        if (self && held) {
+            self->world().service<engine::Tweens>().Scale(*held, size, kHop);
+        }
+    });
 }
 
 void CakeMakingScript::Pick(engine::GameObject& prop, Kind kind) {

@@ -91,6 +91,10 @@ private:
 
     glm::vec3 PointerInWorld() const;
     Kind KindOf(const engine::GameObject& prop) const;
+    // The open step's prop under the finger is picked (or the cash machine tapped); false when none is.
+    bool TakeTouch();
+    void AnswerTouch();
+    void Hop(engine::GameObject& prop);
     void Pick(engine::GameObject& prop, Kind kind);
     void AtmTap();
     void ShowIndicator(bool shown);

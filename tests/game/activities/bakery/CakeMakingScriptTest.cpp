@@ -54,8 +54,16 @@ TEST_F(CakeMakingScriptTest, OnlyTheChosenCakeCanBePutOnTheTray) {
     OpenAndChoose();
     EXPECT_EQ(GameManager::cakeChoosen, "Cake A");
     EXPECT_FALSE(controller->stop);
-    Carry({-5.0f, 3.8f}, {0.0f, -2.0f}); // Cake B
+    // Cake B is not taken, but it answers the finger: a tap and a little hop, back to its own size.
+    Press({-5.0f, 3.8f});
+    EXPECT_TRUE(Played("coin_clink.wav"));
+    Frame();
+    EXPECT_GT(cakeB.object().transform().localScale().x, 1.0f);
+    MoveTo({0.0f, -2.0f});
+    Release();
+    Run(0.5f);
     ExpectNear(cakeB.object().transform().position(), {-5.0f, 3.8f, 0.0f});
+    ExpectNear(cakeB.object().transform().localScale(), glm::vec3{1.0f});
     Carry({4.0f, 3.0f}, {0.0f, -2.0f}); // a bag
     ExpectNear(bags[0]->transform().position(), {4.0f, 3.0f, 0.0f});
     EXPECT_FALSE(controller->selectedItem);
