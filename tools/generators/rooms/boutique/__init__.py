@@ -8,6 +8,7 @@ the parts and rooms/scene.py puts them together. Also writes the catalogue's swi
 
 from ...outputs import generated_by, json_text
 from ...prefabs import character_bar, checklist
+from .. import popups
 from .. import shell as shell_parts
 from ..scene import room_scene
 from . import common, racks, shop
@@ -88,7 +89,7 @@ def shell():
         shell_parts.background_music(),
         shell_parts.screen_fader(),
         shell_parts.back_key(),
-        shell_parts.canvas_with_next_button(CHARACTER_BUTTON),
+        shell_parts.canvas_with_next_button(CHARACTER_BUTTON, popups.SETTINGS_BUTTON_PATH),
     ]
 
 
@@ -101,7 +102,8 @@ def animations():
 
 def build():
     note = generated_by("make-boutique", "tools/generators/rooms/boutique/")
-    parts = [_Part(women()), _Part(middle()), _Part(men(), [bar()])]
+    parts = [_Part(women()), _Part(middle()), _Part(men(), [bar()]), popups.settings("bar"),
+             popups.information("boutique", 3)]
     scene = room_scene(SCENE, note, shell(), parts)
     out = {f"scenes/{SCENE}.json": json_text(scene, 1)}
     out.update(animations())
