@@ -276,6 +276,11 @@ void CakeMakingScript::TouchBegin() {
     if (stop) {
         return;
     }
+    // A touch on the interface (the open cake book, a pop-up, a button) is not a touch on the room
+    // under it.
+    if (world().IsPointerOverInterface(world().input().pointerPosition())) {
+        return;
+    }
     if (!TakeTouch()) {
         AnswerTouch();
     }

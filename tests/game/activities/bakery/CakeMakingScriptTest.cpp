@@ -103,6 +103,25 @@ TEST_F(CakeMakingScriptTest, APropReleasedAwayFromItsTargetSettlesAndItsKindWobb
     EXPECT_NEAR(bags[0]->transform().position().y, -4.5f, 0.6f); // fell to the floor
 }
 
+// A pop-up over the room (the open cake book, the settings) takes the touches on it: the order's props
+// under it stay where they are.
+TEST_F(CakeMakingScriptTest, ATouchOnAPopUpDoesNotReachTheOrdersProps) {
+    engine::GameObject& popUp = MakeObject("Pop-up", {0.0f, 0.0f}, canvas);
+    popUp.AddComponent<engine::RectTransform>().size = {1920.0f, 1080.0f};
+    popUp.AddComponent<engine::Image>();
+    popUp.SetActive(false);
+    OpenAndChoose();
+    Carry({-7.0f, 3.8f}, {0.0f, -2.0f});
+    popUp.SetActive(true);
+    Carry({4.0f, 3.0f}, {-2.0f, 1.0f});
+    EXPECT_FALSE(controller->selectedItem);
+    ExpectNear(bags[0]->transform().position(), {4.0f, 3.0f, 0.0f});
+    popUp.SetActive(false);
+    Press({4.0f, 3.0f});
+    EXPECT_EQ(controller->selectedItem.get(), &bags[0]->gameObject());
+    Release();
+}
+
 // Icing fills only while the bag is rubbed over the layer; the full layer moves the order on to the
 // ribbon, and only the flower's spot opens.
 TEST_F(CakeMakingScriptTest, RubbingABagOverTheCakeIcesItAndMovesOnToTheRibbon) {
