@@ -1,5 +1,7 @@
 #include "engine/app/GameApp.h"
 
+#include "engine/ads/Ads.h"
+#include "engine/ads/HouseAdSdk.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
@@ -101,6 +103,9 @@ bool GameApp::SetUpWorld(std::ostream& err) {
     DeviceSettings device;
     device.networkReachable = options_.networkReachable;
     world_->AddService(std::make_unique<Device>(*world_, device)).setDataFolder(*folder);
+
+    // Advertisements are the game's own pictures: no SDK on this platform sends anything anywhere.
+    world_->AddService(std::make_unique<Ads>(*world_, std::make_unique<HouseAdSdk>(*world_)));
     return true;
 }
 
