@@ -76,6 +76,24 @@ public:
         return *this;
     }
 
+    // A field of a part the component is made of (a member object holding settings and state of its
+    // own), registered under `name` as if it were the component's own: scene files, copies and the
+    // driver's dump see no difference.
+    template <class M, class C, class F> TypeBuilder& field(const char* name, M C::*part, F M::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.isReference = FieldTraits<F>::isReference;
+        f.get = [part, member](const Component& c, WriteContext& ctx) {
+            return FieldTraits<F>::ToJson((static_cast<const T&>(c).*part).*member, ctx);
+        };
+        f.set = [part, member](Component& c, const nlohmann::json& j, ReadContext& ctx) {
+            return FieldTraits<F>::FromJson((static_cast<T&>(c).*part).*member, j, ctx);
+        };
+        info_.ownFields.push_back(std::move(f));
+        return *this;
+    }
+
     template <class C, class R> TypeBuilder& op(const char* name, R (C::*fn)()) {
         info_.ownOperations.push_back({name, [fn](Component& c, const OperationArgument&) {
                                            (static_cast<T&>(c).*fn)();
@@ -85,6 +103,23 @@ public:
     template <class C, class R, class P> TypeBuilder& op(const char* name, R (C::*fn)(P)) {
         info_.ownOperations.push_back({name, [fn](Component& c, const OperationArgument& a) {
                                            (static_cast<T&>(c).*fn)(detail::ConvertArgument<P>(a));
+                                       }});
+        return *this;
+    }
+
+    // An operation of a part the component is made of, called by name as the component's own.
+    template <class M, class C, class R> TypeBuilder& op(const char* name, M C::*part, R (M::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.ownOperations.push_back({name, [part, fn](Component& c, const OperationArgument&) {
+                                           ((static_cast<T&>(c).*part).*fn)();
+                                       }});
+        return *this;
+    }
+    template <class M, class C, class R, class P>
+    TypeBuilder& op(const char* name, M C::*part, R (M::*fn)(P)) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.ownOperations.push_back({name, [part, fn](Component& c, const OperationArgument& a) {
+                                           ((static_cast<T&>(c).*part).*fn)(detail::ConvertArgument<P>(a));
                                        }});
         return *this;
     }

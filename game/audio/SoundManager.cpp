@@ -59,6 +59,12 @@ void SoundManager::StopLoop() {
     loopSource->clip.reset();
 }
 
+void PlaySoundEffect(const ClipPtr& clip) {
+    if (SoundManager* sounds = SoundManager::instance.get()) {
+        sounds->PlayEffect(clip);
+    }
+}
+
 engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume) {
     auto& source = object.AddComponent<engine::AudioSource>();
     source.playOnAwake = false;

@@ -41,6 +41,9 @@ private:
     long long heardBefore_ = 0; // sounds started before this frame's clicks
 };
 
+// Plays `clip` once through the scene's sound manager; nothing without one (or without a clip).
+void PlaySoundEffect(const ClipPtr& clip);
+
 // Adds a sound source to `object` that does not play on its own and loops, at `volume` (muted while
 // the sound switch is off): the own source of items, areas and switches that play a loop.
 engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume);

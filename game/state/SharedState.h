@@ -56,6 +56,12 @@ struct SharedState {
     // The glass a bottle poured into is full (drinking empties it).
     bool isFull = false;
 
+    // ---- The gift shop's bouquet.
+    // BouquetMakingScript::flowerAttached, ribbonAttached: a flower, a ribbon has been put on the
+    // wrapper during the activity. The work table clears both on its first frame.
+    bool flowerAttached = false;
+    bool ribbonAttached = false;
+
     // ---- Scene changes.
     // LoadingScene::SceneNumber: the scene number the loading screen loads next.
     int sceneNumber = 0;

@@ -14,6 +14,7 @@ set(layers
   "persistence"
   "exits"
   "activities/checklist"
+  "activities/shop"
   "activities/boutique activities/salon activities/wedding"
   "activities/bakery"
   "activities/giftshop"

@@ -6,6 +6,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Layers.h"
 #include "game/ProjectSettings.h"
+#include "support/WorldFixture.h"
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -21,8 +22,13 @@ engine::WorldSettings Settings() {
 }
 } // namespace
 
-RoomFixture::RoomFixture() : world(Settings()) {
+RoomFixture::RoomFixture(const std::string& sceneName) : world(Settings()) {
     ApplyProjectSettings(world);
+    if (!sceneName.empty()) {
+        // An empty scene of that name is loaded first; the room below is built into it.
+        support::DefineScene(world, sceneName, [](engine::World&) {});
+        EXPECT_TRUE(world.scenes().LoadSceneNow(sceneName));
+    }
     world.BeginConstruction();
 
     cameraObject = &world.CreateObject("Main Camera");

@@ -32,7 +32,9 @@ class RoomFixture : private support::FreshLaunch, public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    RoomFixture();
+    // `sceneName`: the name of the active scene the room is built in, for game code that asks which
+    // room it is in ("" for none).
+    explicit RoomFixture(const std::string& sceneName = "");
     ~RoomFixture() override;
 
     // Background width and height in world units; call before Begin().

@@ -342,6 +342,13 @@ TEST_F(DriverTest, RunTimeStateOfEngineComponentsCanBeChecked) {
     EXPECT_EQ(state["isEmitting"], true);
 }
 
+TEST_F(DriverTest, AComponentsOwnSwitchCanBeChecked) {
+    auto& sparkles = MakeWith<engine::ParticleSystem>("Sparkles");
+    sparkles.setEnabled(false);
+    EXPECT_EQ(Play("expect /Sparkles ParticleSystem.enabled == false\n"), 0) << err.str();
+    EXPECT_EQ(Play("expect /Sparkles ParticleSystem.enabled == true\n"), 1);
+}
+
 TEST_F(DriverTest, NamesThatAreNotUtf8StillGiveAJsonLine) {
     Make("Bad\xff Name");
     ASSERT_EQ(Play("dump\n"), 0);

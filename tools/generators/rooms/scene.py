@@ -17,7 +17,9 @@ parts and does two things by walking the finished tree, prefab copies included:
   "//link": true is tracked for its parent links although it is no area, point or hold point (a
   coin slot that items are put into by code); one with "//store": true keeps the state of its
   switch and state changer in the persistent store itself (the water lever), so they are left out
-  of the saver's lists.
+  of the saver's lists; an area with "//refresh": false keeps its parent links but is left out of
+  the areas whose items settle again after a restore (the gift box's lid place, which only opens
+  once a gift is back in the box).
 
 Prefab copies are read from assets/prefabs/, so a room that uses the characters is written after
 tools/make-characters.
@@ -51,7 +53,7 @@ def inline(entry):
     """The entry with prefab copies written out (for reading only: names, components, groups)."""
     if "prefab" in entry:
         root = inline(strip_ids(copy.deepcopy(load_prefab(entry["prefab"]))))
-        for key in ("name", "id", "//group", "//save", "//store", "active"):
+        for key in ("name", "id", "//group", "//save", "//store", "//refresh", "active"):
             if key in entry:
                 root[key] = entry[key]
         root["components"] = root.get("components", []) + entry.get("components", [])
@@ -127,7 +129,7 @@ def saver_lists(inlined, refs, parents):
         saved = saved and entry.get("//save", True)
         if types & ITEM_TYPES and saved:
             add(items, ref)
-        if "PlacingObjectData" in types and not in_character:
+        if "PlacingObjectData" in types and not in_character and entry.get("//refresh", True):
             add(areas, ref)
         if "ObjectGenerator" in types:
             add(generators, ref)

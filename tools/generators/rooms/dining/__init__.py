@@ -3,6 +3,7 @@ one corner of the room (table, kitchen, machines, entertainment) or its walls, a
 
 from ...outputs import generated_by, json_text
 from .. import popups, ui_effects
+from .. import shell as shell_parts
 from ..scene import room_scene
 from . import common, entertainment, kitchen, machines, table, walls
 
@@ -16,47 +17,15 @@ CAMERA_LIMIT = 18.0 - 9.6
 
 def shell():
     return [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4}},
-                        {"type": "CameraController",
-                         "fields": {"minimum_CameraX": -CAMERA_LIMIT, "maximum_CameraX": CAMERA_LIMIT}}],
-         "children": []},
-        {"name": "Background", "components": [
-            common.sprite("art/dining/background.svg", 0, pivot=[0.5, 0.5], layer="Background")]},
-        {"name": "Floor", "tag": "Ground", "position": [0, common.FLOOR_Y],
-         "//": "Items stand on the object's own height; the picture and the box hang below it.",
-         "components": [common.sprite("art/dining/floor.svg", 1, pivot=[0.5, 1.0], layer="Background"),
-                        common.box([36, 2.2], [0, -1.1])]},
-        {"name": "Room Scripts", "components": [
-            {"type": "MainScript", "fields": {"bgTransform": "/Background"}},
-            {"type": "ItemMover", "fields": {"interactableLayer": ["InteractableObject"]}}]},
-        # The settings pop-up tells the clicks apart by their object's name: the effect source is on
-        # "SoundManager" itself; the loop is one of the room's sounds, silent while a pop-up is open.
-        {"name": "SoundManager", "components": [
-            {"type": "AudioSource"},
-            {"type": "SoundManager", "fields": {
-                "effectSource": ".", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
-                "arrayOfCheerUps": ["sounds/cheer_yay.ogg", "sounds/cheer_hooray.ogg",
-                                    "sounds/cheer_well_done.ogg"]}}],
-         "children": [{"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]},
-        {"name": "BGMusic",
-         "//": "Plays only when the room was opened without the menu's music (which is kept across scenes).",
-         "components": [{"type": "AudioSource", "fields": {"clip": "sounds/background_music.ogg", "loop": True,
-                                                           "volume": 0.5}},
-                        {"type": "BackgroundMusicScript"}]},
-        {"name": "Screen Fader",
-         "//": "The room opens under a dark overlay that fades away, and goes dark again before it is left.",
-         "components": [{"type": "ScreenFader", "fields": {"FadingSpeed": 0.8}}]},
-        {"name": "Back Key", "components": [{"type": "BackButtonScript",
-                                             "fields": {"goToSceneName": "2. Selection Scene"}}]},
-        {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
-         "children": [
-             {"name": "Next Button", "position": [850, 430],
-              "components": [{"type": "RectTransform", "fields": {"size": [160, 160]}},
-                             {"type": "Image", "fields": {"sprite": "art/common/next_button.svg"}},
-                             {"type": "Button"},
-                             {"type": "GoToNextSceneScript",
-                              "fields": {"sceneNumber": 1, "settingButton": popups.SETTINGS_BUTTON_PATH}}]}]},
+        shell_parts.camera(CAMERA_LIMIT),
+        shell_parts.background("art/dining/background.svg"),
+        shell_parts.floor("art/dining/floor.svg", common.FLOOR_Y),
+        shell_parts.room_scripts(),
+        shell_parts.sound_manager(),
+        shell_parts.background_music(),
+        shell_parts.screen_fader(),
+        shell_parts.back_key(),
+        shell_parts.canvas_with_next_button(setting_button=popups.SETTINGS_BUTTON_PATH),
     ]
 
 

@@ -7,8 +7,8 @@ instead: the table-top points and a character's mouth point are scaled down, a f
 face script when glasses or a mask arrive.
 """
 
-from ...outputs import read_json
 from ...prefabs import character_bar
+from .. import figures
 from . import common
 
 FLOOR = common.FLOOR_Y
@@ -182,38 +182,9 @@ def floor_lamp():
 # ---------------------------------------------------------------- characters
 
 
-def _prefab(figure):
-    return read_json(f"prefabs/Characters/{figure}.json")
-
-
-def _renderers(figure):
-    """(path inside the prefab, renderer type, order) of every drawing of a character."""
-    found = []
-
-    def walk(entry, path):
-        for c in entry.get("components", []):
-            if c["type"] in ("SpriteRenderer", "SkinnedSpriteMesh"):
-                found.append((path, c["type"], c["fields"].get("sortingOrder", 0)))
-        for child in entry.get("children", []):
-            walk(child, f"{path}/{child['name']}" if path else child["name"])
-
-    walk(_prefab(figure), "")
-    return found
-
-
 def character(figure, name, position=None, layer=None, base_order=0):
-    """A character that may sit on the room's seats. In the room it is drawn from `base_order` up until
-    its first drop sorts it; in the bar it is drawn on the bar's layer."""
-    overrides = {"": {"components": {"CharacterManager": {"arrayOfAreasToCollideWith": ["@seats"]}}}}
-    for path, kind, order in _renderers(figure):
-        fields = {"sortingOrder": base_order + order}
-        if layer:
-            fields["sortingLayerName"] = layer
-        overrides.setdefault(path, {"components": {}})["components"][kind] = fields
-    entry = {"prefab": "Characters/" + figure, "name": name, "overrides": overrides}
-    if position is not None:
-        entry["position"] = position
-    return entry
+    """A character that may sit on the room's seats (see rooms/figures.py)."""
+    return figures.character(figure, name, position, layer, base_order, areas=["@seats"])
 
 
 def build():
