@@ -10,11 +10,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ProjectSettings.h"
+#include "game/audio/SoundManager.h"
 #include "game/input/CameraController.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
-#include "game/input/SoundManager.h"
 
 #include <string>
 #include <vector>

@@ -15,7 +15,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/tween/Tweens.h"
 #include "game/ProjectSettings.h"
-#include "game/shell/GameManager.h"
+#include "game/state/SharedState.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -69,7 +69,7 @@ Room OpenRoom() {
     engine::SceneFiles::Install(*room.world);
     room.world->AddService(std::make_unique<engine::Prefs>(*room.world, engine::PersistentStore::InMemory()));
     room.world->service<engine::Device>().setDataFolder(room.folder);
-    game::GameManager::ResetForNewLaunch();
+    game::ResetForNewLaunch();
     if (!room.world->scenes().LoadSceneNow(kRoom)) {
         std::cerr << "bench_dining_room: cannot load " << kRoom << "\n";
         std::exit(1);

@@ -77,7 +77,7 @@ BENCHMARK(BM_Decode500)->Unit(benchmark::kMicrosecond);
 void BM_ReadGraph500(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = room(500).Encode();
     for (auto _ : state) {
-        auto graph = engine::nrbf::Reader::read(bytes);
+        auto graph = engine::nrbf::Reader::Read(bytes);
         benchmark::DoNotOptimize(graph);
     }
 }

@@ -56,10 +56,7 @@ public:
     BenchScene() : world_(WorldSettings{{1920, 1080}}) {
         assets_ = std::filesystem::temp_directory_path() /
                   ("playtown-bench-render-" + std::to_string(static_cast<long>(getpid())));
-        std::filesystem::create_directories(assets_ / "fonts");
-        std::filesystem::copy_file(
-            std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "assets/fonts/Andika-Regular.ttf",
-            assets_ / "fonts/Andika-Regular.ttf", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directories(assets_);
         std::ofstream(assets_ / "room.svg")
             << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fde2c8"/><stop offset="1" stop-color="#f6b98a"/></linearGradient></defs><rect width="1920" height="1080" fill="url(#g)"/><rect y="760" width="1920" height="320" fill="#c98b5a"/><rect x="200" y="120" width="360" height="300" fill="#bfe6ff" stroke="#fff" stroke-width="16"/></svg>)svg";
         for (std::size_t i = 0; i < std::size(kArt); ++i) {

@@ -10,11 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    auto graph = engine::nrbf::Reader::read(bytes);
+    auto graph = engine::nrbf::Reader::Read(bytes);
     if (graph) {
         // Touch every lookup the decoders use, on whatever the stream held.
         for (const engine::nrbf::Object& object : graph->objects()) {
-            if (graph->find(object.id) == nullptr) {
+            if (graph->Find(object.id) == nullptr) {
                 __builtin_trap();
             }
         }

@@ -8,16 +8,8 @@ namespace game {
 
 void ApplyProjectSettings(engine::World& world) {
     // Scene numbers are what the loading screen is given; the loading screen itself has none.
-    world.scenes().SetBuildList({
-        "1. Main Menu Scene",
-        "2. Selection Scene",
-        "3. Saloon Scene",
-        "4. Gift Scene",
-        "5. Boutique Scene",
-        "6. Cake Bakery Scene",
-        "7. Dining Room Scene",
-        "8. Wedding Scene",
-    });
+    world.scenes().setBuildList(
+        std::vector<std::string>(scenes::kBuildList.begin(), scenes::kBuildList.end()));
     engine::Layers::Define(
         {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "InteractableObject"});
     // Back to front: the room, items at rest and placed, clothes and cords at rest, characters in the

@@ -1,6 +1,8 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/Color.h"
+#include "engine/core/JsonValues.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -51,25 +53,12 @@ bool ParseProperty(const std::string& s, AnimatedProperty& out) {
     return false;
 }
 
-bool ReadNumbers(const nlohmann::json& j, float* out, std::size_t min, std::size_t max) {
-    if (!j.is_array() || j.size() < min || j.size() > max) {
-        return false;
-    }
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            return false;
-        }
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
-
 // One key's value for a numeric property; false when its shape does not fit the property.
 bool ParseValue(AnimatedProperty property, const nlohmann::json& v, glm::vec4& out) {
     switch (property) {
     case AnimatedProperty::Position: {
         glm::vec3 p(0.0f);
-        if (!ReadNumbers(v, &p.x, 2, 3)) {
+        if (!ReadFloats(v, &p.x, 2, 3)) {
             return false;
         }
         out = glm::vec4(p, 0.0f);
@@ -81,7 +70,7 @@ bool ParseValue(AnimatedProperty property, const nlohmann::json& v, glm::vec4& o
             return true;
         }
         glm::vec3 e(0.0f);
-        if (!ReadNumbers(v, &e.x, 3, 3)) {
+        if (!ReadFloats(v, &e.x, 3, 3)) {
             return false;
         }
         out = glm::vec4(e, 0.0f);
@@ -93,7 +82,7 @@ bool ParseValue(AnimatedProperty property, const nlohmann::json& v, glm::vec4& o
             return true;
         }
         glm::vec3 s(1.0f);
-        if (!ReadNumbers(v, &s.x, 2, 3)) {
+        if (!ReadFloats(v, &s.x, 2, 3)) {
             return false;
         }
         out = glm::vec4(s, 0.0f);
@@ -101,16 +90,7 @@ bool ParseValue(AnimatedProperty property, const nlohmann::json& v, glm::vec4& o
     }
     case AnimatedProperty::Color: {
         Color c;
-        struct NoContext final : ReadContext {
-            Object* ResolveReference(const nlohmann::json&, bool, bool (*)(const Object*)) override {
-                return nullptr;
-            }
-            std::shared_ptr<const Asset> LoadAsset(std::type_index, const std::string&) override {
-                return nullptr;
-            }
-            void Error(const std::string&) override {}
-        } none;
-        if (!FieldTraits<Color>::FromJson(c, v, none)) {
+        if (!ReadColor(v, c)) {
             return false;
         }
         out = glm::vec4(c.r, c.g, c.b, c.a);

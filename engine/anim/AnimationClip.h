@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/Asset.h"
+#include "engine/core/OperationArgument.h"
 #include "engine/render/Sprite.h"
 
 #include <glm/glm.hpp>

@@ -1,7 +1,9 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/anim/Animators.h"
+#include "engine/core/CallOperation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SkinnedSpriteMesh.h"

@@ -68,6 +68,8 @@ bool GameApp::SetUpWorld(std::ostream& err) {
     settings.screenSize = options_.screenSize();
     settings.seed = options_.seed;
     settings.headless = options_.headless;
+    // The store and the device come from the command line and the data folder, installed below.
+    settings.requireInstalledServices = true;
     world_ = std::make_unique<World>(settings);
     if (setup_) {
         setup_(*world_);
@@ -153,7 +155,7 @@ int GameApp::RunHeadless(const std::optional<std::vector<ScriptCommand>>& comman
     const double dt = options_.fixedDt;
     auto step = [&] {
         world.Step(dt);
-        return !device.QuitRequested();
+        return !device.quitRequested();
     };
     // The scene's first frame runs before the script: Start steps are done when it begins.
     if (!step()) {
@@ -179,7 +181,7 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
         return kExitFailed;
     }
     // The game may have asked before there was a screen to keep awake.
-    device.KeepScreenAwake(device.IsKeptAwake());
+    device.KeepScreenAwake(device.isKeptAwake());
 
     // One frame of `dt` seconds: events in, a step, the picture out.
     auto frame = [&](double dt) {
@@ -189,7 +191,7 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
         }
         world.Step(dt);
         window->Present(world);
-        return !device.QuitRequested();
+        return !device.quitRequested();
     };
 
     if (commands) {

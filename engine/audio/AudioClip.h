@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/Asset.h"
 
 #include <cstdint>
 #include <optional>

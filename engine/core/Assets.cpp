@@ -13,13 +13,16 @@ std::map<std::type_index, Assets::Loader>& Loaders() {
 }
 } // namespace
 
-Assets::Assets(World& world) : Subsystem(world) {
-    if (const char* env = std::getenv("PLAYTOWN_ASSETS"); env && *env) {
-        root_ = env;
-    } else {
-        root_ = std::filesystem::path(PLAYTOWN_SOURCE_DIR) / "assets";
-    }
+namespace {
+std::filesystem::path FromEnvironment(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    return value && *value ? std::filesystem::path(value) : std::filesystem::path(fallback);
 }
+} // namespace
+
+Assets::Assets(World& world)
+    : Subsystem(world), root_(FromEnvironment("PLAYTOWN_ASSETS", PLAYTOWN_ASSET_DIR)),
+      fontFolder_(FromEnvironment("PLAYTOWN_FONTS", PLAYTOWN_FONT_DIR)) {}
 
 bool Assets::RegisterLoader(std::type_index type, Loader loader) {
     Loaders()[type] = std::move(loader);

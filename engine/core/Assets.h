@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Subsystem.h"
 
 #include <filesystem>
@@ -25,11 +25,17 @@ public:
     // Static registration, next to the asset type (like component types).
     static bool RegisterLoader(std::type_index type, Loader loader);
 
-    // Folder that asset paths are relative to. Defaults to $PLAYTOWN_ASSETS, else the source tree's
-    // assets folder.
+    // Folder that asset paths are relative to: $PLAYTOWN_ASSETS, else the folder the build was
+    // configured with (the source tree's assets folder unless PLAYTOWN_ASSET_DIR says otherwise).
     const std::filesystem::path& root() const { return root_; }
     void setRoot(std::filesystem::path root) { root_ = std::move(root); }
     std::filesystem::path Resolve(const std::string& path) const { return root_ / path; }
+    // Folder of the font files (fonts come from a font package, not from the asset folder):
+    // $PLAYTOWN_FONTS, else the folder the build was configured with (the build's own copy unless
+    // PLAYTOWN_FONT_DIR says otherwise).
+    const std::filesystem::path& fontFolder() const { return fontFolder_; }
+    void setFontFolder(std::filesystem::path folder) { fontFolder_ = std::move(folder); }
+    std::filesystem::path ResolveFont(const std::string& file) const { return fontFolder_ / file; }
 
     // Cached. Null (and the error logged once) when the asset cannot be loaded.
     std::shared_ptr<const Asset> Load(std::type_index type, const std::string& path);
@@ -41,6 +47,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::filesystem::path fontFolder_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const Asset>> cache_;
     std::string lastError_;
 };

@@ -1,6 +1,6 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 
@@ -91,17 +91,17 @@ void Behaviour::Invoke(std::string_view operation, float delay) {
                    " has no operation \"" + std::string(operation) + "\"");
         return;
     }
-    world().AddTimer(*this, std::string(operation), delay);
+    world().delayedCalls().Add(*this, std::string(operation), world().time().time() + delay);
 }
 
 void Behaviour::CancelInvoke(std::string_view operation) {
-    world().CancelTimers(*this, operation, false);
+    world().delayedCalls().Cancel(*this, operation, false);
 }
 void Behaviour::CancelInvoke() {
-    world().CancelTimers(*this, {}, true);
+    world().delayedCalls().Cancel(*this, {}, true);
 }
 bool Behaviour::IsInvoking(std::string_view operation) const {
-    return world().HasTimer(*this, operation);
+    return world().delayedCalls().Has(*this, operation);
 }
 
 } // namespace engine

@@ -62,6 +62,8 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class BehaviourList;
+    friend class RunningSequences;
 
     struct Running {
         SequenceId id;

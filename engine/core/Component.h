@@ -43,6 +43,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class DestroyQueue;
 
     // Runs Awake/OnEnable/OnDisable as the object's activeInHierarchy and the enabled flag require.
     void Refresh();

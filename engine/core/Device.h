@@ -13,16 +13,18 @@ namespace engine {
 // What the game asks of the device, as a world service: network reachability, opening links,
 // quitting and keeping the screen awake. The frame loop ends after a frame in which Quit was asked.
 //
-// Created on first use with the network off. In a headless world links are recorded instead of
-// handed to the desktop, so tests and scripted runs never start a browser; the app installs the
-// windowed version itself: world.AddService(std::make_unique<Device>(world, settings)).
+// Made on first use with the network off in tests and tools. In a headless world links are recorded
+// instead of handed to the desktop, so tests and scripted runs never start a browser. The app installs
+// its own from the command line: world.AddService(std::make_unique<Device>(world, settings)).
 class Device final : public Subsystem {
 public:
+    static constexpr bool kInstalledByTheProgram = true;
+
     explicit Device(World& world);
     Device(World& world, DeviceSettings settings);
 
-    [[nodiscard]] bool IsNetworkReachable() const { return services_.IsNetworkReachable(); }
-    void SetNetworkReachable(bool reachable) { services_.SetNetworkReachable(reachable); }
+    [[nodiscard]] bool networkReachable() const { return services_.networkReachable(); }
+    void setNetworkReachable(bool reachable) { services_.setNetworkReachable(reachable); }
 
     // Only http(s) links are opened; anything else is refused with a warning. Returns whether the
     // link was opened (or, headless, recorded).
@@ -37,10 +39,10 @@ public:
 
     // Ends the run after the current frame.
     void Quit() { services_.Quit(); }
-    [[nodiscard]] bool QuitRequested() const { return services_.QuitRequested(); }
+    [[nodiscard]] bool quitRequested() const { return services_.quitRequested(); }
 
     void KeepScreenAwake(bool keepAwake) { services_.KeepScreenAwake(keepAwake); }
-    [[nodiscard]] bool IsKeptAwake() const { return services_.IsKeptAwake(); }
+    [[nodiscard]] bool isKeptAwake() const { return services_.isKeptAwake(); }
 
     // The per-user folder for files the game keeps (room files). The app sets the resolved data
     // folder; until then (unit tests) it is a folder of this process under the system's temp folder.

@@ -47,7 +47,7 @@ public:
         Compact();
     }
 
-    bool HasSubscribers() const {
+    bool hasSubscribers() const {
         for (const auto& s : slots_) {
             if (s.alive) {
                 return true;

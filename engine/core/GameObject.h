@@ -121,6 +121,7 @@ public:
 
 private:
     friend class World;
+    friend class DestroyQueue;
     friend class Transform;
     friend class Component;
 

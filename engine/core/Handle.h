@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/platform/Assert.h"
 
 #include <cstddef>
 #include <memory>
@@ -11,6 +12,10 @@ namespace engine {
 // A weak, non-owning reference to a game object or component. Reads as null once the target is
 // destroyed (from the moment Destroy is called), so a stored reference can never dangle. Every
 // reference kept across frames (fields, tween targets, sequence owners) is a Handle.
+//
+// -> and * expect a live target: on a null handle they are a programmer error (an assertion) and,
+// having nothing safe to hand out, stop the program with the message instead of reading freed
+// memory. Check with `if (handle)` or use get() where the target may be gone.
 template <class T> class Handle {
 public:
     Handle() = default;
@@ -20,8 +25,12 @@ public:
     Handle(const Handle<U>& other) : anchor_(other.anchor_), ptr_(other.ptr_) {}
 
     T* get() const { return anchor_ && anchor_->object ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const {
+        return Live("Handle::operator->(): null handle (its object is destroyed or was never set)");
+    }
+    T& operator*() const {
+        return *Live("Handle::operator*(): null handle (its object is destroyed or was never set)");
+    }
     explicit operator bool() const { return get() != nullptr; }
 
     void reset(T* target = nullptr) {
@@ -41,6 +50,15 @@ public:
 
 private:
     template <class U> friend class Handle;
+
+    T* Live(const char* message) const {
+        T* target = get();
+        if (!target) {
+            Assert::Fatal(message);
+        }
+        return target;
+    }
+
     std::shared_ptr<ObjectAnchor> anchor_;
     T* ptr_ = nullptr;
 };

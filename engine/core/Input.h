@@ -31,19 +31,19 @@ struct InputEvent {
 class Input {
 public:
     void Push(const InputEvent& event) { queue_.push_back(event); }
-    bool HasPendingEvents() const { return !queue_.empty(); }
+    bool hasPendingEvents() const { return !queue_.empty(); }
 
     // Touches.
     int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& GetTouch(int index) const { return touches_.at(index); }
+    const Touch& touch(int index) const { return touches_.at(index); }
     bool multiTouchEnabled() const { return multiTouch_; }
     void setMultiTouchEnabled(bool on) { multiTouch_ = on; }
 
     // Pointer: finger 0 (or the mouse) as a mouse-like pointer.
     glm::vec2 pointerPosition() const { return pointer_; }
-    bool GetMouseButtonDown() const { return down_; }
-    bool GetMouseButtonUp() const { return up_; }
-    bool GetMouseButton() const { return held_; }
+    bool mouseButtonDown() const { return down_; }
+    bool mouseButtonUp() const { return up_; }
+    bool mouseButtonHeld() const { return held_; }
 
     // The device's back key (Escape on desktop): true on the frame it went down.
     bool backKeyDown() const { return backDown_; }

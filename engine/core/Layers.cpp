@@ -1,37 +1,25 @@
 #include "engine/core/Layers.h"
 
+#include "engine/core/LayerNames.h"
+
 namespace engine {
 
-namespace {
-std::vector<std::string>& Names() {
-    static std::vector<std::string> names{"Default"};
+// The project's physics layers, defined by the game at start-up.
+static LayerNames& Names() {
+    static LayerNames names;
     return names;
 }
-} // namespace
 
 void Layers::Define(std::vector<std::string> names) {
-    if (names.empty() || names.front() != "Default") {
-        names.insert(names.begin(), "Default");
-    }
-    if (names.size() > 32) {
-        names.resize(32);
-    }
-    Names() = std::move(names);
+    Names().Define(std::move(names), LayerNames::DefaultPlace::First, 32);
 }
 
 int Layers::NameToLayer(std::string_view name) {
-    const auto& names = Names();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return Names().IndexOf(name);
 }
 
 std::string Layers::LayerToName(int layer) {
-    const auto& names = Names();
-    return layer >= 0 && layer < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(layer)] : "";
+    return Names().NameAt(layer);
 }
 
 std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {

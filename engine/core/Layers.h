@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldTraits.h"
 
 #include <cstdint>
 #include <initializer_list>

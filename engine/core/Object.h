@@ -29,6 +29,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class DestroyQueue;
     // Handles read null from here on; the owner deletes the object later.
     void detachAnchor() { anchor_->object = nullptr; }
 

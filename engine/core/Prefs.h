@@ -12,10 +12,13 @@ namespace engine {
 // The game's persistent key-value store as a world service. Reads and writes touch memory only;
 // EndFrame persists the frame's changes, so a key may be written every frame.
 //
-// Created on first use with an in-memory store (unit tests). The app installs a file store from the
-// data folder before anything reads a key: world.AddService(std::make_unique<Prefs>(world, store)).
+// Made on first use with an in-memory store in tests and tools. The app installs a file store from
+// the data folder before anything reads a key (World::service says so when it does not):
+// world.AddService(std::make_unique<Prefs>(world, store)).
 class Prefs final : public Subsystem {
 public:
+    static constexpr bool kInstalledByTheProgram = true;
+
     explicit Prefs(World& world);
     Prefs(World& world, PersistentStore store);
 

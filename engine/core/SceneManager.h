@@ -34,12 +34,12 @@ public:
     explicit SceneManager(World& world) : world_(world) {}
 
     // Scene number = index in this list.
-    void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+    void setBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
     const std::vector<std::string>& buildList() const { return buildList_; }
     std::optional<std::string> NameOf(int number) const;
     int NumberOf(const std::string& name) const;
 
-    void SetDefaultSource(SceneSource source) { defaultSource_ = std::move(source); }
+    void setDefaultSource(SceneSource source) { defaultSource_ = std::move(source); }
     void RegisterScene(std::string name, SceneSource source);
     bool Exists(const std::string& name) const;
 

@@ -13,7 +13,7 @@ std::uint64_t NextVersion() {
 }
 } // namespace
 
-std::uint64_t Transform::latestVersion() {
+std::uint64_t Transform::LatestVersion() {
     return versionCounter;
 }
 
@@ -99,7 +99,7 @@ int Transform::childCount() const {
     return owner_->childCount();
 }
 
-Transform* Transform::GetChild(int index) const {
+Transform* Transform::child(int index) const {
     GameObject* c = owner_->child(index);
     return c ? &c->transform() : nullptr;
 }
@@ -108,7 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->SetParent(parent ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
-int Transform::GetSiblingIndex() const {
+int Transform::siblingIndex() const {
     return owner_->siblingIndex();
 }
 void Transform::SetSiblingIndex(int index) {

@@ -52,13 +52,13 @@ public:
     std::uint64_t version() const { return version_; }
     // The newest version handed out to any transform: unchanged means no transform anywhere moved,
     // so a service can skip scanning its objects.
-    static std::uint64_t latestVersion();
+    static std::uint64_t LatestVersion();
 
     // Hierarchy shortcuts.
     int childCount() const;
-    Transform* GetChild(int index) const;
+    Transform* child(int index) const;
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int GetSiblingIndex() const;
+    int siblingIndex() const;
     void SetSiblingIndex(int index);
     // Child by name, or by a relative path "A/B/C".
     Transform* Find(std::string_view path) const;

@@ -1,11 +1,12 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Camera.h"
-#include "engine/core/Reflection.h"
-#include "engine/platform/Log.h"
+#include "engine/core/ObjectCopy.h"
+#include "engine/core/ObjectSearch.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdlib>
+#include <cxxabi.h>
 
 namespace engine {
 
@@ -26,6 +27,13 @@ World::~World() {
     while (!services_.empty()) {
         services_.pop_back();
     }
+}
+
+std::string World::ServiceName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 // ---------------------------------------------------------------- objects
@@ -90,19 +98,11 @@ void World::MarkActiveTree(GameObject& object, bool parentActive) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (object.isDestroying()) {
-        return;
-    }
-    object.MarkDestroying();
-    destroyQueue_.push_back(&object);
+    destroyQueue_.Destroy(object);
 }
 
 void World::Destroy(Component& component) {
-    if (component.isDestroying()) {
-        return;
-    }
-    component.detachAnchor();
-    destroyComponentQueue_.push_back(&component);
+    destroyQueue_.Destroy(component);
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
@@ -138,188 +138,9 @@ void World::AdoptRoot(std::unique_ptr<GameObject> object) {
     (object->persistent_ ? persistentRoots_ : sceneRoots_).push_back(std::move(object));
 }
 
-void World::DestroyNow(GameObject& object) {
-    // OnDisable then OnDestroy for every component of the subtree, depth-first, before any memory
-    // is freed, so handlers may still look at their neighbours.
-    std::vector<GameObject*> stack{&object};
-    std::vector<GameObject*> order;
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        order.push_back(o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) {
-            stack.push_back(it->get());
-        }
-    }
-    for (GameObject* o : order) {
-        o->activeInHierarchy_ = false;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.effective_) {
-                c.effective_ = false;
-                c.OnDisable();
-            }
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-                b->StopAllSequences();
-            }
-        }
-    }
-    for (GameObject* o : order) {
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.awoken_) {
-                c.awoken_ = false;
-                c.OnDestroy();
-            }
-        }
-    }
-    std::unique_ptr<GameObject> owned = ReleaseFromOwner(object);
-    owned.reset();
-}
-
-void World::FlushDestroyed() {
-    // Handlers may destroy more objects; go on until nothing is left (bounded, in case of a loop).
-    for (int round = 0; round < 16 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++round) {
-        std::vector<Component*> comps;
-        comps.swap(destroyComponentQueue_);
-        for (Component* c : comps) {
-            GameObject& owner = c->gameObject();
-            if (owner.isDestroying()) {
-                continue; // goes with its object
-            }
-            if (c->effective_) {
-                c->effective_ = false;
-                c->OnDisable();
-            }
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                b->StopAllSequences();
-            }
-            if (c->awoken_) {
-                c->awoken_ = false;
-                c->OnDestroy();
-            }
-            auto& list = owner.components_;
-            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-            if (it != list.end()) {
-                if (auto* b = dynamic_cast<Behaviour*>(c)) {
-                    UnregisterBehaviour(*b);
-                }
-                list.erase(it);
-                owner.ComponentsChanged();
-            }
-        }
-
-        std::vector<GameObject*> queued;
-        queued.swap(destroyQueue_);
-        // Only the top of each destroyed subtree is freed; its descendants go with it.
-        std::vector<GameObject*> tops;
-        for (GameObject* o : queued) {
-            if (!(o->parent_ && o->parent_->isDestroying())) {
-                tops.push_back(o);
-            }
-        }
-        for (GameObject* o : tops) {
-            DestroyNow(*o);
-        }
-    }
-    if (behavioursHaveHoles_) {
-        std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-            behaviours_[i]->updateIndex_ = i;
-        }
-        behavioursHaveHoles_ = false;
-    }
-}
-
-// ---------------------------------------------------------------- copies
-
-namespace {
-class CloneWriter final : public WriteContext {
-public:
-    explicit CloneWriter(const std::unordered_map<const Object*, Object*>& map) : map_(map) {}
-    nlohmann::json Reference(const Object* target) override {
-        auto it = map_.find(target);
-        const Object* resolved = it != map_.end() ? it->second : target;
-        return nlohmann::json{{"$object", reinterpret_cast<std::uintptr_t>(resolved)}};
-    }
-
-private:
-    const std::unordered_map<const Object*, Object*>& map_;
-};
-
-class CloneReader final : public ReadContext {
-public:
-    Object* ResolveReference(const nlohmann::json& ref, bool, bool (*accepts)(const Object*)) override {
-        if (ref.is_null()) {
-            return nullptr;
-        }
-        auto* o = reinterpret_cast<Object*>(ref.at("$object").get<std::uintptr_t>());
-        return accepts(o) ? o : nullptr;
-    }
-    std::shared_ptr<const Asset> LoadAsset(std::type_index type, const std::string& path) override;
-    void Error(const std::string& message) override { Log::Error("World::Instantiate(): " + message); }
-    World* world = nullptr;
-};
-} // namespace
-
-} // namespace engine
-
-#include "engine/core/Assets.h"
-
-namespace engine {
-
-std::shared_ptr<const Asset> CloneReader::LoadAsset(std::type_index type, const std::string& path) {
-    return world->service<Assets>().Load(type, path);
-}
-
-namespace {
-GameObject& CloneTree(World& world, const GameObject& src, GameObject* parent,
-                      std::unordered_map<const Object*, Object*>& map,
-                      std::vector<std::pair<const Component*, Component*>>& pairs) {
-    GameObject& dst = world.CreateObject(src.name(), parent);
-    map[&src] = &dst;
-    dst.setTag(src.tag());
-    dst.setLayer(src.layer());
-    dst.SetActive(src.activeSelf());
-    const Transform& st = src.transform();
-    dst.transform().SetLocal(st.localPosition(), st.localRotation(), st.localScale());
-    for (const auto& c : src.components()) {
-        if (c->isDestroying()) {
-            continue;
-        }
-        if (!c->type() || !c->type()->create) {
-            Log::Error("World::Instantiate(): component of " + src.path() +
-                       " has no reflected type; not copied");
-            continue;
-        }
-        Component* copy = dst.AddComponent(*c->type());
-        copy->setEnabled(c->enabled());
-        map[c.get()] = copy;
-        pairs.emplace_back(c.get(), copy);
-    }
-    for (int i = 0; i < src.childCount(); ++i) {
-        const GameObject* child = src.child(i);
-        if (!child->isDestroying()) {
-            CloneTree(world, *child, &dst, map, pairs);
-        }
-    }
-    return dst;
-}
-} // namespace
-
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
     BeginConstruction();
-    std::unordered_map<const Object*, Object*> map;
-    std::vector<std::pair<const Component*, Component*>> pairs;
-    GameObject& copy = CloneTree(*this, original, parent, map, pairs);
-    CloneWriter writer(map);
-    CloneReader reader;
-    reader.world = this;
-    for (auto& [src, dst] : pairs) {
-        for (const FieldInfo* f : src->type()->fields()) {
-            f->set(*dst, f->get(*src, writer), reader);
-        }
-    }
+    GameObject& copy = detail::CopyObject(*this, original, parent);
     EndConstruction();
     return copy;
 }
@@ -339,109 +160,30 @@ GameObject& World::Instantiate(const GameObject& original, const glm::vec3& posi
 std::vector<GameObject*> World::Roots() const {
     std::vector<GameObject*> out;
     out.reserve(sceneRoots_.size() + persistentRoots_.size());
-    for (const auto& r : sceneRoots_) {
-        if (!r->isDestroying()) {
-            out.push_back(r.get());
-        }
-    }
-    for (const auto& r : persistentRoots_) {
-        if (!r->isDestroying()) {
-            out.push_back(r.get());
+    for (const auto* list : {&sceneRoots_, &persistentRoots_}) {
+        for (const auto& r : *list) {
+            if (!r->isDestroying()) {
+                out.push_back(r.get());
+            }
         }
     }
     return out;
-}
-
-namespace {
-GameObject* FindByName(GameObject& o, std::string_view name, bool includeInactive) {
-    if (!includeInactive && !o.activeInHierarchy()) {
-        return nullptr;
-    }
-    if (o.name() == name) {
-        return &o;
-    }
-    for (int i = 0; i < o.childCount(); ++i) {
-        GameObject* c = o.child(i);
-        if (c->isDestroying()) {
-            continue;
-        }
-        if (GameObject* g = FindByName(*c, name, includeInactive)) {
-            return g;
-        }
-    }
-    return nullptr;
-}
-
-template <class F> void Walk(GameObject& o, bool includeInactive, F&& f) {
-    if (!includeInactive && !o.activeInHierarchy()) {
-        return;
-    }
-    f(o);
-    for (int i = 0; i < o.childCount(); ++i) {
-        GameObject* c = o.child(i);
-        if (!c->isDestroying()) {
-            Walk(*c, includeInactive, f);
-        }
-    }
-}
-} // namespace
-
-GameObject* World::FindIn(std::string_view nameOrPath, bool includeInactive) const {
-    if (!nameOrPath.empty() && nameOrPath.front() == '/') {
-        std::string_view rest = nameOrPath.substr(1);
-        const std::size_t slash = rest.find('/');
-        const std::string_view rootName = rest.substr(0, slash);
-        for (GameObject* root : Roots()) {
-            if (root->name() != rootName) {
-                continue;
-            }
-            GameObject* g = slash == std::string_view::npos ? root : root->Find(rest.substr(slash + 1));
-            if (g && (includeInactive || g->activeInHierarchy())) {
-                return g;
-            }
-        }
-        return nullptr;
-    }
-    for (GameObject* root : Roots()) {
-        if (GameObject* g = FindByName(*root, nameOrPath, includeInactive)) {
-            return g;
-        }
-    }
-    return nullptr;
 }
 
 GameObject* World::Find(std::string_view nameOrPath) const {
-    return FindIn(nameOrPath, false);
+    return detail::FindObject(Roots(), nameOrPath, false);
 }
+
 GameObject* World::FindIncludingInactive(std::string_view nameOrPath) const {
-    return FindIn(nameOrPath, true);
+    return detail::FindObject(Roots(), nameOrPath, true);
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    GameObject* found = nullptr;
-    for (GameObject* root : Roots()) {
-        Walk(*root, false, [&](GameObject& o) {
-            if (!found && o.CompareTag(tag)) {
-                found = &o;
-            }
-        });
-        if (found) {
-            break;
-        }
-    }
-    return found;
+    return detail::FindWithTag(Roots(), tag);
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    for (GameObject* root : Roots()) {
-        Walk(*root, false, [&](GameObject& o) {
-            if (o.CompareTag(tag)) {
-                out.push_back(&o);
-            }
-        });
-    }
-    return out;
+    return detail::FindAllWithTag(Roots(), tag);
 }
 
 Camera* World::mainCamera() const {
@@ -459,132 +201,11 @@ Camera* World::mainCamera() const {
     return nullptr;
 }
 
-float World::RandomRange(float minInclusive, float maxInclusive) {
-    if (maxInclusive <= minInclusive) {
-        return minInclusive;
-    }
-    return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(random_);
-}
-
-int World::RandomRange(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) {
-        return minInclusive;
-    }
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(random_);
-}
-
-// ---------------------------------------------------------------- behaviours, sequences, timers
-
-void World::RegisterBehaviour(Behaviour& behaviour) {
-    behaviour.updateIndex_ = behaviours_.size();
-    behaviours_.push_back(&behaviour);
-}
-
-void World::UnregisterBehaviour(Behaviour& behaviour) {
-    if (behaviour.updateIndex_ < behaviours_.size() && behaviours_[behaviour.updateIndex_] == &behaviour) {
-        behaviours_[behaviour.updateIndex_] = nullptr;
-        behavioursHaveHoles_ = true;
-    }
-}
-
-void World::QueueStart(Behaviour& behaviour) {
-    pendingStart_.emplace_back(&behaviour);
-}
+// ---------------------------------------------------------------- frame
 
 void World::RunPendingStarts() {
-    // In scene (creation) order, whatever order they were enabled in (an Awake may enable an object
-    // that comes later). Start may enable further behaviours; they start in this same pass.
-    std::sort(pendingStart_.begin(), pendingStart_.end(),
-              [](const Handle<Behaviour>& a, const Handle<Behaviour>& b) {
-                  const Behaviour* x = a.get();
-                  const Behaviour* y = b.get();
-                  return x && (!y || x->updateIndex_ < y->updateIndex_);
-              });
-    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Behaviour* b = pendingStart_[i].get();
-        if (b && !b->started_ && b->isActiveAndEnabled()) {
-            b->started_ = true;
-            b->Start();
-        }
-    }
-    pendingStart_.clear();
+    behaviours_.RunPendingStarts();
 }
-
-void World::WatchSequences(Behaviour& behaviour) {
-    for (const auto& h : withSequences_) {
-        if (h.get() == &behaviour) {
-            return;
-        }
-    }
-    withSequences_.emplace_back(&behaviour);
-}
-
-void World::TickSequences() {
-    const std::size_t count = withSequences_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Behaviour* b = withSequences_[i].get()) {
-            b->TickSequences();
-        }
-    }
-    std::erase_if(withSequences_, [](const Handle<Behaviour>& h) { return !h || h->sequences_.empty(); });
-}
-
-void World::AddTimer(Behaviour& target, std::string operation, float delay) {
-    timers_.push_back({Handle<Behaviour>(&target), std::move(operation), time_.time() + delay});
-}
-
-void World::CancelTimers(const Behaviour& target, std::string_view operation, bool all) {
-    auto matches = [&](const Timer& t) {
-        return t.target.get() == &target && (all || t.operation == operation);
-    };
-    std::erase_if(timers_, matches);
-    // Calls already taken out for this frame but not yet made are cancelled too.
-    for (Timer& t : dueTimers_) {
-        if (matches(t)) {
-            t.target.reset();
-        }
-    }
-}
-
-bool World::HasTimer(const Behaviour& target, std::string_view operation) const {
-    return std::any_of(timers_.begin(), timers_.end(),
-                       [&](const Timer& t) { return t.target.get() == &target && t.operation == operation; });
-}
-
-void World::TickTimers() {
-    if (timers_.empty()) {
-        return;
-    }
-    // dueTimers_ keeps its capacity from frame to frame, so steady frames do not allocate.
-    dueTimers_.clear();
-    std::erase_if(timers_, [&](Timer& t) {
-        if (!t.target) {
-            return true;
-        }
-        if (time_.time() >= t.at - 1e-6) {
-            dueTimers_.push_back(std::move(t));
-            return true;
-        }
-        return false;
-    });
-    // In the order they were due, ties in the order they were scheduled. An insertion sort: stable
-    // without std::stable_sort's temporary buffer, and a frame has few calls.
-    for (std::size_t i = 1; i < dueTimers_.size(); ++i) {
-        for (std::size_t j = i; j > 0 && dueTimers_[j].at < dueTimers_[j - 1].at; --j) {
-            std::swap(dueTimers_[j], dueTimers_[j - 1]);
-        }
-    }
-    // Index loop: a call may schedule or cancel others.
-    for (std::size_t i = 0; i < dueTimers_.size(); ++i) {
-        if (Behaviour* b = dueTimers_[i].target.get()) {
-            const std::string operation = std::move(dueTimers_[i].operation);
-            CallOperation(*b, operation);
-        }
-    }
-    dueTimers_.clear();
-}
-
-// ---------------------------------------------------------------- frame
 
 void World::UnloadScene() {
     for (auto& root : sceneRoots_) {
@@ -606,33 +227,13 @@ void World::Step(double realSeconds) {
     for (std::size_t i = 0; i < services_.size(); ++i) {
         services_[i].service->EarlyUpdate();
     }
-
-    const std::size_t count = behaviours_.size();
-    // The list only grows during the frame, unless a scene is switched at once from inside an
-    // Update (which compacts it): stay within its current size.
-    for (std::size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        // A behaviour destroyed earlier in this frame is already gone for the game (its handles
-        // read null), so it gets no more steps.
-        if (b && b->started_ && b->isActiveAndEnabled() && !b->isDestroying()) {
-            b->Update();
-        }
-    }
-
-    TickSequences();
-    TickTimers();
-
+    behaviours_.RunUpdate();
+    sequences_.Tick();
+    delayedCalls_.Tick(time_.time());
     for (std::size_t i = 0; i < services_.size(); ++i) {
         services_[i].service->PostUpdate();
     }
-
-    const std::size_t lateCount = behaviours_.size();
-    for (std::size_t i = 0; i < lateCount && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled() && !b->isDestroying()) {
-            b->LateUpdate();
-        }
-    }
+    behaviours_.RunLateUpdate();
 
     FlushDestroyed();
     for (std::size_t i = 0; i < services_.size(); ++i) {

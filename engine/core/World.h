@@ -1,17 +1,22 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourList.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/DestroyQueue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/RunningSequences.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Assert.h"
 
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -20,12 +25,22 @@
 namespace engine {
 
 class Camera;
-struct OperationArgument_;
 
 struct WorldSettings {
     glm::ivec2 screenSize{1920, 1080};
     unsigned seed = 1;
     bool headless = true;
+    // Services that the program installs itself (see World::service) must be installed before they
+    // are used. Off for tests and tools, which use the defaults such a service is made with.
+    bool requireInstalledServices = false;
+};
+
+// A service whose defaults are only right for tests and tools says so with
+// `static constexpr bool kInstalledByTheProgram = true;` (the persistent store, the device): the
+// program makes it from its command line and data folder and installs it with AddService.
+template <class T>
+concept InstalledByTheProgram = requires {
+    requires T::kInstalledByTheProgram;
 };
 
 // The running game: the scene tree (the active scene's top-level objects and those kept across scene
@@ -83,15 +98,22 @@ public:
     std::vector<GameObject*> Roots() const;
     const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_; }
 
-    // Services.
+    // Services. service<T>() is the service of type T, made on first use from the world alone
+    // (every service has working defaults). One the program installs itself (InstalledByTheProgram)
+    // is made so only where the settings allow it: where they require installed services, using one
+    // before AddService installed it is a programmer error (the default is made all the same, so the
+    // run goes on, without what the program would have configured).
     template <class T> T& service() {
         if (T* s = findService<T>()) {
             return *s;
         }
-        auto owned = std::make_unique<T>(*this);
-        T& ref = *owned;
-        services_.push_back({std::type_index(typeid(T)), std::move(owned)});
-        return ref;
+        if constexpr (InstalledByTheProgram<T>) {
+            (void)ENGINE_ASSERT(
+                !settings_.requireInstalledServices,
+                "World::service(): " + ServiceName(typeid(T)) +
+                    " is not installed; the program installs it with AddService before it is used");
+        }
+        return Install(std::make_unique<T>(*this));
     }
     template <class T> T* findService() const {
         for (const auto& s : services_) {
@@ -101,11 +123,24 @@ public:
         }
         return nullptr;
     }
+    // Installs a service made by the caller; before anything uses one of that type. A second one of
+    // a type (installed twice, or made on first use before this) is a programmer error: the service
+    // already there stays and is returned, the new one is dropped. Null is refused the same way, and
+    // then the service made on first use is returned.
     template <class T> T& AddService(std::unique_ptr<T> service) {
-        T& ref = *service;
-        services_.push_back({std::type_index(typeid(T)), std::move(service)});
-        return ref;
+        if (T* existing = findService<T>()) {
+            (void)ENGINE_ASSERT(false,
+                                "World::AddService(): " + ServiceName(typeid(T)) +
+                                    " is there already (installed twice, or used before it was installed)");
+            return *existing;
+        }
+        if (!ENGINE_ASSERT(service, "World::AddService(): null " + ServiceName(typeid(T)))) {
+            service = std::make_unique<T>(*this);
+        }
+        return Install(std::move(service));
     }
+    // The C++ name of a service type, for messages ("engine::Prefs").
+    static std::string ServiceName(std::type_index type);
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -134,9 +169,11 @@ public:
     bool IsInterfaceElementSelected() const { return interfaceSelected_ && interfaceSelected_(); }
 
     // Every random choice of the game comes from here, so a seed repeats a run.
-    std::mt19937& random() { return random_; }
-    float RandomRange(float minInclusive, float maxInclusive);
-    int RandomRange(int minInclusive, int maxExclusive);
+    std::mt19937& random() { return random_.engine(); }
+    float RandomRange(float minInclusive, float maxInclusive) {
+        return random_.Range(minInclusive, maxInclusive);
+    }
+    int RandomRange(int minInclusive, int maxExclusive) { return random_.Range(minInclusive, maxExclusive); }
 
     // One frame of `realSeconds` of real time.
     void Step(double realSeconds);
@@ -149,52 +186,44 @@ private:
     friend class Component;
     friend class Behaviour;
     friend class SceneManager;
+    friend class DestroyQueue;
 
     struct ServiceEntry {
         std::type_index type;
         std::unique_ptr<Subsystem> service;
     };
-    struct Timer {
-        Handle<Behaviour> target;
-        std::string operation;
-        double at;
-    };
 
-    void RegisterBehaviour(Behaviour& behaviour);
-    void UnregisterBehaviour(Behaviour& behaviour);
-    void QueueStart(Behaviour& behaviour);
-    void WatchSequences(Behaviour& behaviour);
-    void AddTimer(Behaviour& target, std::string operation, float delay);
-    void CancelTimers(const Behaviour& target, std::string_view operation, bool all);
-    bool HasTimer(const Behaviour& target, std::string_view operation) const;
-    void TickTimers();
-    void TickSequences();
-    void FlushDestroyed();
-    void DestroyNow(GameObject& object);
+    template <class T> T& Install(std::unique_ptr<T> service) {
+        T& ref = *service;
+        services_.push_back({std::type_index(typeid(T)), std::move(service)});
+        return ref;
+    }
+    void RegisterBehaviour(Behaviour& behaviour) { behaviours_.Add(behaviour); }
+    void UnregisterBehaviour(Behaviour& behaviour) { behaviours_.Remove(behaviour); }
+    void QueueStart(Behaviour& behaviour) { behaviours_.QueueStart(behaviour); }
+    void WatchSequences(Behaviour& behaviour) { sequences_.Watch(behaviour); }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    const DelayedCalls& delayedCalls() const { return delayedCalls_; }
+    void FlushDestroyed() { destroyQueue_.Flush(); }
     void MarkActiveTree(GameObject& object, bool parentActive);
     void UnloadScene();
     void AdoptRoot(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> ReleaseFromOwner(GameObject& object);
-    GameObject* FindIn(std::string_view nameOrPath, bool includeInactive) const;
 
     WorldSettings settings_;
     Time time_;
     Input input_;
     SceneManager scenes_;
-    std::mt19937 random_;
+    Random random_;
 
     std::vector<std::unique_ptr<GameObject>> sceneRoots_;
     std::vector<std::unique_ptr<GameObject>> persistentRoots_;
     std::vector<ServiceEntry> services_;
 
-    std::vector<Behaviour*> behaviours_; // update order; nulls are compacted at the end of a frame
-    bool behavioursHaveHoles_ = false;
-    std::vector<Handle<Behaviour>> pendingStart_;
-    std::vector<Handle<Behaviour>> withSequences_;
-    std::vector<Timer> timers_;
-    std::vector<Timer> dueTimers_; // this frame's calls while they run
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> destroyComponentQueue_;
+    BehaviourList behaviours_;
+    RunningSequences sequences_;
+    DelayedCalls delayedCalls_;
+    DestroyQueue destroyQueue_{*this};
     std::vector<GameObject*> constructed_;
     int constructionDepth_ = 0;
     mutable Handle<Camera> mainCamera_;

@@ -27,33 +27,17 @@ GameObject* FindPath(GameObject& o, const std::string& prefix, std::string_view 
     return nullptr;
 }
 
-GameObject* FindName(GameObject& o, std::string_view name) {
-    if (o.name() == name) {
-        return &o;
-    }
-    for (int i = 0; i < o.childCount(); ++i) {
-        GameObject* child = o.child(i);
-        if (child->isDestroying()) {
-            continue;
-        }
-        if (GameObject* found = FindName(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 GameObject* ObjectLookup::Find(const World& world, std::string_view pathOrName) {
     if (pathOrName.empty()) {
         return nullptr;
     }
-    const bool isPath = pathOrName.front() == '/';
+    if (pathOrName.front() != '/') {
+        return world.FindIncludingInactive(pathOrName); // the first of that name, in scene order
+    }
     for (GameObject* root : world.Roots()) {
-        GameObject* found =
-            isPath ? FindPath(*root, "/" + root->name(), pathOrName) : FindName(*root, pathOrName);
-        if (found) {
+        if (GameObject* found = FindPath(*root, "/" + root->name(), pathOrName)) {
             return found;
         }
     }

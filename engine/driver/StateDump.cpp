@@ -1,9 +1,10 @@
 #include "engine/driver/StateDump.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/FieldContext.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/driver/ComponentState.h"
 #include "engine/render/Renderer.h"

@@ -4,7 +4,7 @@
 
 namespace engine::nrbf {
 
-const Object* Graph::find(std::int32_t id) const {
+const Object* Graph::Find(std::int32_t id) const {
     if (!dense_.empty()) {
         const std::int64_t slot = static_cast<std::int64_t>(id) - denseBase_;
         if (slot < 0 || slot >= static_cast<std::int64_t>(dense_.size())) {
@@ -21,12 +21,12 @@ const Object* Graph::find(std::int32_t id) const {
     return &objects_[it->second];
 }
 
-const std::string* Graph::libraryName(std::int32_t id) const {
+const std::string* Graph::LibraryName(std::int32_t id) const {
     auto it = libraries_.find(id);
     return it == libraries_.end() ? nullptr : &it->second;
 }
 
-const Value* Graph::member(const ClassObject& object, std::string_view name) const {
+const Value* Graph::Member(const ClassObject& object, std::string_view name) const {
     const ClassLayout& layout = layouts_[object.layout];
     for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
         if (layout.memberNames[i] == name) {

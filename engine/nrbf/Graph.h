@@ -25,14 +25,14 @@ struct Value {
     Kind kind = Kind::Null;
     PrimitiveType primitive = PrimitiveType::Null; // Kind::Primitive only
 
-    static Value null() { return {}; }
-    static Value reference(std::int32_t target) {
+    static Value Null() { return {}; }
+    static Value Reference(std::int32_t target) {
         Value v;
         v.kind = Kind::Reference;
         v.low_ = static_cast<std::uint32_t>(target);
         return v;
     }
-    static Value ofPrimitive(PrimitiveType type, std::uint64_t bits) {
+    static Value OfPrimitive(PrimitiveType type, std::uint64_t bits) {
         Value v;
         v.kind = Kind::Primitive;
         v.primitive = type;
@@ -108,33 +108,33 @@ public:
     [[nodiscard]] const std::vector<Value>& values() const { return values_; }
 
     // Null when no object has that id.
-    [[nodiscard]] const Object* find(std::int32_t id) const;
-    [[nodiscard]] const Object* root() const { return find(rootId_); }
+    [[nodiscard]] const Object* Find(std::int32_t id) const;
+    [[nodiscard]] const Object* root() const { return Find(rootId_); }
     // Null when the library id was never declared.
-    [[nodiscard]] const std::string* libraryName(std::int32_t id) const;
+    [[nodiscard]] const std::string* LibraryName(std::int32_t id) const;
 
     // The object's body, or null when it is of another kind.
-    [[nodiscard]] const ClassObject* asClass(const Object& object) const {
+    [[nodiscard]] const ClassObject* AsClass(const Object& object) const {
         return object.kind == Object::Kind::Class ? &classes_[object.index] : nullptr;
     }
-    [[nodiscard]] const StringObject* asString(const Object& object) const {
+    [[nodiscard]] const StringObject* AsString(const Object& object) const {
         return object.kind == Object::Kind::String ? &strings_[object.index] : nullptr;
     }
-    [[nodiscard]] const ArrayObject* asArray(const Object& object) const {
+    [[nodiscard]] const ArrayObject* AsArray(const Object& object) const {
         return object.kind == Object::Kind::Array ? &arrays_[object.index] : nullptr;
     }
 
-    [[nodiscard]] std::span<const Value> members(const ClassObject& object) const {
+    [[nodiscard]] std::span<const Value> Members(const ClassObject& object) const {
         return {values_.data() + object.firstMember, object.memberCount};
     }
-    [[nodiscard]] std::span<const Value> elements(const ArrayObject& array) const {
+    [[nodiscard]] std::span<const Value> Elements(const ArrayObject& array) const {
         return {values_.data() + array.firstElement, array.isPrimitive() ? 0 : array.elementCount};
     }
     // The value of the member called name, or null when the class has no such member.
-    [[nodiscard]] const Value* member(const ClassObject& object, std::string_view name) const;
+    [[nodiscard]] const Value* Member(const ClassObject& object, std::string_view name) const;
 
     // Copies a primitive array's elements into T values; empty when T is not the element size.
-    template <class T> [[nodiscard]] static std::vector<T> unpack(const ArrayObject& array) {
+    template <class T> [[nodiscard]] static std::vector<T> Unpack(const ArrayObject& array) {
         if (array.packed.size() != array.elementCount * sizeof(T)) {
             return {};
         }

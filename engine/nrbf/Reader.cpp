@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::size_t maxRank = 32; // .NET's own limit on array dimensions
 
-bool isKnownPrimitive(std::uint8_t code) {
+bool IsKnownPrimitive(std::uint8_t code) {
     return code >= 1 && code <= 16 && code != 4; // 4 is unused by the format
 }
 
 // Structural check that a .NET writer never breaks; it keeps invalid text out of JSON and logs.
-bool isValidUtf8(const std::uint8_t* p, std::size_t size) {
+bool IsValidUtf8(const std::uint8_t* p, std::size_t size) {
     std::size_t i = 0;
     while (i < size) {
         const std::uint8_t c = p[i];
@@ -55,7 +55,7 @@ bool isValidUtf8(const std::uint8_t* p, std::size_t size) {
     return true;
 }
 
-std::string recordName(std::uint8_t code) {
+std::string RecordName(std::uint8_t code) {
     return "record type " + std::to_string(code);
 }
 
@@ -73,40 +73,40 @@ Reader::Reader(std::span<const std::uint8_t> bytes, const ReaderLimits& limits)
     graph_.classes_.reserve(bytes.size() / 32 + 4);
 }
 
-Result<Graph> Reader::read(std::span<const std::uint8_t> bytes, const ReaderLimits& limits) {
+Result<Graph> Reader::Read(std::span<const std::uint8_t> bytes, const ReaderLimits& limits) {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
-        return Error{"Reader::read(): streams of 4 GiB or more are not supported", 0};
+        return Error{"Reader::Read(): streams of 4 GiB or more are not supported", 0};
     }
     Reader reader(bytes, limits);
-    if (!reader.run()) {
+    if (!reader.Run()) {
         return *reader.error_;
     }
     return std::move(reader.graph_);
 }
 
-bool Reader::fail(std::size_t offset, std::string message) {
+bool Reader::Fail(std::size_t offset, std::string message) {
     if (!error_) {
         error_ =
-            Error{"Reader::read(): " + std::move(message) + " at byte " + std::to_string(offset), offset};
+            Error{"Reader::Read(): " + std::move(message) + " at byte " + std::to_string(offset), offset};
     }
     return false;
 }
 
-bool Reader::tooShort(std::size_t count) {
-    return fail(pos_, "stream ends early (needs " + std::to_string(count) + " more bytes, has " +
+bool Reader::TooShort(std::size_t count) {
+    return Fail(pos_, "stream ends early (needs " + std::to_string(count) + " more bytes, has " +
                           std::to_string(remaining()) + ")");
 }
 
-bool Reader::readString(std::string& out) {
+bool Reader::ReadString(std::string& out) {
     const std::size_t start = pos_;
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
         std::uint8_t part = 0;
-        if (!readByte(part)) {
+        if (!ReadByte(part)) {
             return false;
         }
         if (shift == 28 && (part & 0xf8) != 0) {
-            return fail(start, "string length prefix is longer than five bytes or exceeds 2^31-1");
+            return Fail(start, "string length prefix is longer than five bytes or exceeds 2^31-1");
         }
         length |= static_cast<std::uint32_t>(part & 0x7f) << shift;
         if ((part & 0x80) == 0) {
@@ -114,30 +114,30 @@ bool Reader::readString(std::string& out) {
         }
     }
     if (length > remaining()) {
-        return fail(start, "string of " + std::to_string(length) + " bytes is longer than the " +
+        return Fail(start, "string of " + std::to_string(length) + " bytes is longer than the " +
                                std::to_string(remaining()) + " bytes left");
     }
     const std::uint8_t* p = bytes_.data() + pos_;
-    if (!isValidUtf8(p, length)) {
-        return fail(start, "string is not valid UTF-8");
+    if (!IsValidUtf8(p, length)) {
+        return Fail(start, "string is not valid UTF-8");
     }
     out.assign(reinterpret_cast<const char*>(p), length);
     pos_ += length;
     return true;
 }
 
-bool Reader::readChar(std::uint32_t& codePoint) {
+bool Reader::ReadChar(std::uint32_t& codePoint) {
     const std::size_t start = pos_;
     std::uint8_t first = 0;
-    if (!readByte(first)) {
+    if (!ReadByte(first)) {
         return false;
     }
     const std::size_t extra = first < 0x80 ? 0 : first >= 0xf0 ? 3 : first >= 0xe0 ? 2 : 1;
-    if (!need(extra)) {
+    if (!Need(extra)) {
         return false;
     }
-    if (!isValidUtf8(bytes_.data() + start, extra + 1)) {
-        return fail(start, "char is not valid UTF-8");
+    if (!IsValidUtf8(bytes_.data() + start, extra + 1)) {
+        return Fail(start, "char is not valid UTF-8");
     }
     codePoint = extra == 0 ? first : first & (0x3f >> extra);
     for (std::size_t k = 0; k < extra; ++k) {
@@ -146,20 +146,20 @@ bool Reader::readChar(std::uint32_t& codePoint) {
     return true;
 }
 
-bool Reader::readPrimitive(PrimitiveType type, std::uint64_t& bits) {
+bool Reader::ReadPrimitive(PrimitiveType type, std::uint64_t& bits) {
     if (type == PrimitiveType::Char) {
         std::uint32_t code = 0;
-        if (!readChar(code)) {
+        if (!ReadChar(code)) {
             return false;
         }
         bits = code;
         return true;
     }
-    const std::size_t size = primitiveSize(type);
+    const std::size_t size = PrimitiveSize(type);
     if (size == 0) {
-        return fail(pos_, "primitive type " + std::to_string(static_cast<int>(type)) + " is not supported");
+        return Fail(pos_, "primitive type " + std::to_string(static_cast<int>(type)) + " is not supported");
     }
-    if (!need(size)) {
+    if (!Need(size)) {
         return false;
     }
     bits = 0;
@@ -171,19 +171,19 @@ bool Reader::readPrimitive(PrimitiveType type, std::uint64_t& bits) {
     return true;
 }
 
-bool Reader::readPrimitiveType(std::uint8_t& out) {
+bool Reader::ReadPrimitiveType(std::uint8_t& out) {
     const std::size_t start = pos_;
-    if (!readByte(out)) {
+    if (!ReadByte(out)) {
         return false;
     }
-    if (!isKnownPrimitive(out)) {
-        return fail(start, "unknown primitive type code " + std::to_string(out));
+    if (!IsKnownPrimitive(out)) {
+        return Fail(start, "unknown primitive type code " + std::to_string(out));
     }
     return true;
 }
 
-bool Reader::readMemberTypes(std::size_t count, std::vector<MemberType>& types) {
-    if (!need(count)) {
+bool Reader::ReadMemberTypes(std::size_t count, std::vector<MemberType>& types) {
+    if (!Need(count)) {
         return false;
     }
     types.resize(count);
@@ -191,7 +191,7 @@ bool Reader::readMemberTypes(std::size_t count, std::vector<MemberType>& types) 
         const std::size_t start = pos_;
         const std::uint8_t code = bytes_[pos_++];
         if (code > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
-            return fail(start, "unknown member type code " + std::to_string(code));
+            return Fail(start, "unknown member type code " + std::to_string(code));
         }
         type.binaryType = static_cast<BinaryType>(code);
     }
@@ -200,27 +200,27 @@ bool Reader::readMemberTypes(std::size_t count, std::vector<MemberType>& types) 
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray: {
             std::uint8_t code = 0;
-            if (!readPrimitiveType(code)) {
+            if (!ReadPrimitiveType(code)) {
                 return false;
             }
             type.primitive = static_cast<PrimitiveType>(code);
             break;
         }
         case BinaryType::SystemClass:
-            if (!readString(type.className)) {
+            if (!ReadString(type.className)) {
                 return false;
             }
             break;
         case BinaryType::Class: {
-            if (!readString(type.className)) {
+            if (!ReadString(type.className)) {
                 return false;
             }
             const std::size_t at = pos_;
-            if (!readInt32(type.libraryId)) {
+            if (!ReadInt32(type.libraryId)) {
                 return false;
             }
             // .NET declares it first, but a reader only needs it by the end of the stream.
-            if (!graph_.libraryName(type.libraryId)) {
+            if (!graph_.LibraryName(type.libraryId)) {
                 pendingLibraries_.emplace_back(type.libraryId, at);
             }
             break;
@@ -232,25 +232,25 @@ bool Reader::readMemberTypes(std::size_t count, std::vector<MemberType>& types) 
     return true;
 }
 
-bool Reader::run() {
+bool Reader::Run() {
     std::uint8_t type = 0;
-    if (!readByte(type)) {
+    if (!ReadByte(type)) {
         return false;
     }
     if (type != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
-        return fail(0, "stream does not start with a serialization header (" + recordName(type) + ")");
+        return Fail(0, "stream does not start with a serialization header (" + RecordName(type) + ")");
     }
     std::int32_t rootId = 0, headerId = 0, major = 0, minor = 0;
-    if (!readInt32(rootId) || !readInt32(headerId) || !readInt32(major) || !readInt32(minor)) {
+    if (!ReadInt32(rootId) || !ReadInt32(headerId) || !ReadInt32(major) || !ReadInt32(minor)) {
         return false;
     }
     if (major != 1 || minor != 0) {
-        return fail(9, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+        return Fail(9, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
     }
     graph_.rootId_ = rootId;
 
     for (;;) {
-        if (!need(1)) {
+        if (!Need(1)) {
             return false;
         }
         const std::size_t start = pos_;
@@ -260,31 +260,31 @@ bool Reader::run() {
             break;
         }
         if (code == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
-            if (!readLibrary()) {
+            if (!ReadLibrary()) {
                 return false;
             }
             continue;
         }
         std::int32_t id = 0;
-        if (!readObjectRecord(0, id)) {
+        if (!ReadObjectRecord(0, id)) {
             if (!error_) {
-                return fail(start, "unexpected " + recordName(code) + " at top level");
+                return Fail(start, "unexpected " + RecordName(code) + " at top level");
             }
             return false;
         }
     }
-    return finish();
+    return Finish();
 }
 
-bool Reader::readLibrary() {
+bool Reader::ReadLibrary() {
     const std::size_t start = pos_++;
     std::int32_t id = 0;
     std::string name;
-    if (!readInt32(id) || !readString(name)) {
+    if (!ReadInt32(id) || !ReadString(name)) {
         return false;
     }
-    if (graph_.libraryName(id)) {
-        return fail(start, "library id " + std::to_string(id) + " declared twice");
+    if (graph_.LibraryName(id)) {
+        return Fail(start, "library id " + std::to_string(id) + " declared twice");
     }
     graph_.libraries_.emplace(id, std::move(name));
     return true;
@@ -293,9 +293,9 @@ bool Reader::readLibrary() {
 // Reads a record that defines an object (a class, a string or an array) and registers it. Returns
 // false without an error when the record at the cursor is of another kind, so the caller can say
 // where it was not expected.
-bool Reader::readObjectRecord(std::size_t depth, std::int32_t& id) {
+bool Reader::ReadObjectRecord(std::size_t depth, std::int32_t& id) {
     if (depth > limits_.maxDepth) {
-        return fail(pos_, "records nested deeper than " + std::to_string(limits_.maxDepth));
+        return Fail(pos_, "records nested deeper than " + std::to_string(limits_.maxDepth));
     }
     const auto type = static_cast<RecordType>(bytes_[pos_]);
     switch (type) {
@@ -304,42 +304,42 @@ bool Reader::readObjectRecord(std::size_t depth, std::int32_t& id) {
     case RecordType::ClassWithMembers:
     case RecordType::SystemClassWithMembersAndTypes:
     case RecordType::ClassWithMembersAndTypes:
-        return readClass(type, depth, id);
+        return ReadClass(type, depth, id);
     case RecordType::BinaryObjectString:
-        return readStringObject(id);
+        return ReadStringObject(id);
     case RecordType::ArraySinglePrimitive:
-        return readPrimitiveArray(id);
+        return ReadPrimitiveArray(id);
     case RecordType::ArraySingleObject:
     case RecordType::ArraySingleString:
-        return readReferenceArray(type, depth, id);
+        return ReadReferenceArray(type, depth, id);
     case RecordType::BinaryArray:
-        return readBinaryArray(depth, id);
+        return ReadBinaryArray(depth, id);
     default:
         return false;
     }
 }
 
-void Reader::addObject(std::int32_t id, std::size_t offset, Object::Kind kind, std::size_t index) {
+void Reader::AddObject(std::int32_t id, std::size_t offset, Object::Kind kind, std::size_t index) {
     graph_.objects_.push_back(
         Object{id, kind, static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(offset)});
 }
 
-bool Reader::readClass(RecordType type, std::size_t depth, std::int32_t& id) {
+bool Reader::ReadClass(RecordType type, std::size_t depth, std::int32_t& id) {
     const std::size_t start = pos_++;
-    if (!readInt32(id)) {
+    if (!ReadInt32(id)) {
         return false;
     }
     std::size_t layoutIndex = 0;
     if (type == RecordType::ClassWithId) {
         std::int32_t metadataId = 0;
-        if (!readInt32(metadataId)) {
+        if (!ReadInt32(metadataId)) {
             return false;
         }
         // Arrays of structs repeat one metadata id many times over.
         if (metadataId != lastMetadataId_ || !lastLayout_) {
             auto it = layoutByObject_.find(metadataId);
             if (it == layoutByObject_.end()) {
-                return fail(start, "class record refers to metadata id " + std::to_string(metadataId) +
+                return Fail(start, "class record refers to metadata id " + std::to_string(metadataId) +
                                        " that defines no class");
             }
             lastMetadataId_ = metadataId;
@@ -349,40 +349,40 @@ bool Reader::readClass(RecordType type, std::size_t depth, std::int32_t& id) {
     } else {
         ClassLayout layout;
         std::int32_t memberCount = 0;
-        if (!readString(layout.name) || !readInt32(memberCount)) {
+        if (!ReadString(layout.name) || !ReadInt32(memberCount)) {
             return false;
         }
         // Every member name takes at least its one-byte length prefix.
         if (memberCount < 0 || static_cast<std::size_t>(memberCount) > remaining()) {
-            return fail(start, "class '" + layout.name + "' claims " + std::to_string(memberCount) +
+            return Fail(start, "class '" + layout.name + "' claims " + std::to_string(memberCount) +
                                    " members, more than the bytes left");
         }
         layout.memberNames.resize(static_cast<std::size_t>(memberCount));
         for (std::string& name : layout.memberNames) {
-            if (!readString(name)) {
+            if (!ReadString(name)) {
                 return false;
             }
         }
         const bool typed = type == RecordType::ClassWithMembersAndTypes ||
                            type == RecordType::SystemClassWithMembersAndTypes;
         if (typed) {
-            if (!readMemberTypes(layout.memberNames.size(), layout.memberTypes)) {
+            if (!ReadMemberTypes(layout.memberNames.size(), layout.memberTypes)) {
                 return false;
             }
         } else {
             // Without type information every member value is a record of its own.
-            layout.memberTypes.assign(layout.memberNames.size(), MemberType::of(BinaryType::Object));
+            layout.memberTypes.assign(layout.memberNames.size(), MemberType::Of(BinaryType::Object));
         }
         const bool inLibrary =
             type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers;
         if (inLibrary) {
             std::int32_t libraryId = 0;
             const std::size_t at = pos_;
-            if (!readInt32(libraryId)) {
+            if (!ReadInt32(libraryId)) {
                 return false;
             }
-            if (!graph_.libraryName(libraryId)) {
-                return fail(at, "class '" + layout.name + "' names library id " + std::to_string(libraryId) +
+            if (!graph_.LibraryName(libraryId)) {
+                return Fail(at, "class '" + layout.name + "' names library id " + std::to_string(libraryId) +
                                     " that was not declared");
             }
             layout.libraryId = libraryId;
@@ -390,7 +390,7 @@ bool Reader::readClass(RecordType type, std::size_t depth, std::int32_t& id) {
         std::size_t fixed = 0;
         for (const MemberType& member : layout.memberTypes) {
             const std::size_t size =
-                member.binaryType == BinaryType::Primitive ? primitiveSize(member.primitive) : 0;
+                member.binaryType == BinaryType::Primitive ? PrimitiveSize(member.primitive) : 0;
             if (size == 0) {
                 fixed = 0;
                 break;
@@ -401,7 +401,7 @@ bool Reader::readClass(RecordType type, std::size_t depth, std::int32_t& id) {
         graph_.layouts_.push_back(std::move(layout));
         layoutIndex = graph_.layouts_.size() - 1;
         if (!layoutByObject_.emplace(id, layoutIndex).second) {
-            return fail(start, "object id " + std::to_string(id) + " defined twice");
+            return Fail(start, "object id " + std::to_string(id) + " defined twice");
         }
     }
     ClassObject object;
@@ -409,22 +409,22 @@ bool Reader::readClass(RecordType type, std::size_t depth, std::int32_t& id) {
     // Register before the members so inline children follow their parent in objects().
     const std::size_t index = graph_.classes_.size();
     graph_.classes_.push_back(object);
-    addObject(id, start, Object::Kind::Class, index);
-    if (!readMembers(layoutIndex, depth, object)) {
+    AddObject(id, start, Object::Kind::Class, index);
+    if (!ReadMembers(layoutIndex, depth, object)) {
         return false;
     }
     graph_.classes_[index] = object;
     return true;
 }
 
-void Reader::readFixedMembers(std::size_t layoutIndex, ClassObject& object) {
+void Reader::ReadFixedMembers(std::size_t layoutIndex, ClassObject& object) {
     const std::vector<MemberType>& types = graph_.layouts_[layoutIndex].memberTypes;
     object.firstMember = static_cast<std::uint32_t>(graph_.values_.size());
     object.memberCount = static_cast<std::uint32_t>(types.size());
     const std::uint8_t* in = bytes_.data() + pos_;
     for (const MemberType& type : types) {
         std::uint64_t bits = 0;
-        switch (primitiveSize(type.primitive)) {
+        switch (PrimitiveSize(type.primitive)) {
         case 1:
             bits = type.primitive == PrimitiveType::Boolean ? (*in != 0 ? 1 : 0) : *in;
             in += 1;
@@ -448,14 +448,14 @@ void Reader::readFixedMembers(std::size_t layoutIndex, ClassObject& object) {
             in += 8;
             break;
         }
-        graph_.values_.push_back(Value::ofPrimitive(type.primitive, bits));
+        graph_.values_.push_back(Value::OfPrimitive(type.primitive, bits));
     }
     pos_ = static_cast<std::size_t>(in - bytes_.data());
 }
 
 // Another struct of the class the previous ClassWithId used, read without the general path: arrays
 // of structs are most of a room file. False (having read nothing) when the record is anything else.
-bool Reader::readRepeatedStruct(std::size_t depth, std::int32_t& id) {
+bool Reader::ReadRepeatedStruct(std::size_t depth, std::int32_t& id) {
     constexpr std::size_t header = 9; // record type, object id, metadata id
     if (!lastLayout_ || depth > limits_.maxDepth || remaining() < header ||
         bytes_[pos_] != static_cast<std::uint8_t>(RecordType::ClassWithId)) {
@@ -472,27 +472,27 @@ bool Reader::readRepeatedStruct(std::size_t depth, std::int32_t& id) {
     pos_ += header;
     ClassObject object;
     object.layout = static_cast<std::uint32_t>(*lastLayout_);
-    readFixedMembers(*lastLayout_, object);
-    addObject(id, start, Object::Kind::Class, graph_.classes_.size());
+    ReadFixedMembers(*lastLayout_, object);
+    AddObject(id, start, Object::Kind::Class, graph_.classes_.size());
     graph_.classes_.push_back(object);
     return true;
 }
 
-bool Reader::readMembers(std::size_t layoutIndex, std::size_t depth, ClassObject& object) {
+bool Reader::ReadMembers(std::size_t layoutIndex, std::size_t depth, ClassObject& object) {
     const std::vector<MemberType>& types = graph_.layouts_[layoutIndex].memberTypes;
     const std::size_t count = types.size();
     object.firstMember = static_cast<std::uint32_t>(graph_.values_.size());
     object.memberCount = static_cast<std::uint32_t>(count);
     if (const std::size_t fixed = fixedSize_[layoutIndex]; fixed != 0) {
         // A struct of plain numbers, the common case in arrays of structs: one check for all.
-        if (!need(fixed)) {
+        if (!Need(fixed)) {
             return false;
         }
-        readFixedMembers(layoutIndex, object);
+        ReadFixedMembers(layoutIndex, object);
         return true;
     }
     // Each member value takes at least one byte, which bounds the slots taken here.
-    if (!need(count)) {
+    if (!Need(count)) {
         return false;
     }
     graph_.values_.resize(graph_.values_.size() + count);
@@ -503,13 +503,13 @@ bool Reader::readMembers(std::size_t layoutIndex, std::size_t depth, ClassObject
         Value value;
         if (binaryType == BinaryType::Primitive) {
             std::uint64_t bits = 0;
-            if (!readPrimitive(primitive, bits)) {
+            if (!ReadPrimitive(primitive, bits)) {
                 return false;
             }
-            value = Value::ofPrimitive(primitive, bits);
+            value = Value::OfPrimitive(primitive, bits);
         } else {
             std::size_t nullRun = 0;
-            if (!readValue(depth + 1, false, value, nullRun)) {
+            if (!ReadValue(depth + 1, false, value, nullRun)) {
                 return false;
             }
         }
@@ -518,9 +518,9 @@ bool Reader::readMembers(std::size_t layoutIndex, std::size_t depth, ClassObject
     return true;
 }
 
-bool Reader::readValue(std::size_t depth, bool inArray, Value& value, std::size_t& nullRun) {
+bool Reader::ReadValue(std::size_t depth, bool inArray, Value& value, std::size_t& nullRun) {
     for (;;) {
-        if (!need(1)) {
+        if (!Need(1)) {
             return false;
         }
         const std::size_t start = pos_;
@@ -528,96 +528,96 @@ bool Reader::readValue(std::size_t depth, bool inArray, Value& value, std::size_
         switch (static_cast<RecordType>(code)) {
         case RecordType::BinaryLibrary:
             // A .NET writer declares a library right before the first record that needs it.
-            if (!readLibrary()) {
+            if (!ReadLibrary()) {
                 return false;
             }
             continue;
         case RecordType::ObjectNull:
             ++pos_;
-            value = Value::null();
+            value = Value::Null();
             return true;
         case RecordType::MemberReference: {
             ++pos_;
             std::int32_t target = 0;
-            if (!readInt32(target)) {
+            if (!ReadInt32(target)) {
                 return false;
             }
-            value = Value::reference(target);
+            value = Value::Reference(target);
             return true;
         }
         case RecordType::MemberPrimitiveTyped: {
             ++pos_;
             std::uint8_t type = 0;
-            if (!readPrimitiveType(type)) {
+            if (!ReadPrimitiveType(type)) {
                 return false;
             }
             std::uint64_t bits = 0;
-            if (!readPrimitive(static_cast<PrimitiveType>(type), bits)) {
+            if (!ReadPrimitive(static_cast<PrimitiveType>(type), bits)) {
                 return false;
             }
-            value = Value::ofPrimitive(static_cast<PrimitiveType>(type), bits);
+            value = Value::OfPrimitive(static_cast<PrimitiveType>(type), bits);
             return true;
         }
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple: {
             if (!inArray) {
-                return fail(start, "null run outside an array");
+                return Fail(start, "null run outside an array");
             }
             ++pos_;
             std::int32_t count = 0;
             if (code == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)) {
                 std::uint8_t small = 0;
-                if (!readByte(small)) {
+                if (!ReadByte(small)) {
                     return false;
                 }
                 count = small;
-            } else if (!readInt32(count)) {
+            } else if (!ReadInt32(count)) {
                 return false;
             }
             if (count <= 0) {
-                return fail(start, "null run of " + std::to_string(count) + " entries");
+                return Fail(start, "null run of " + std::to_string(count) + " entries");
             }
-            value = Value::null();
+            value = Value::Null();
             nullRun = static_cast<std::size_t>(count);
             return true;
         }
         default: {
             std::int32_t id = 0;
-            if (!readObjectRecord(depth, id)) {
+            if (!ReadObjectRecord(depth, id)) {
                 if (!error_) {
-                    return fail(start, "unexpected " + recordName(code) + " where a value belongs");
+                    return Fail(start, "unexpected " + RecordName(code) + " where a value belongs");
                 }
                 return false;
             }
-            value = Value::reference(id);
+            value = Value::Reference(id);
             return true;
         }
         }
     }
 }
 
-bool Reader::readStringObject(std::int32_t& id) {
+bool Reader::ReadStringObject(std::int32_t& id) {
     const std::size_t start = pos_++;
     StringObject object;
-    if (!readInt32(id) || !readString(object.value)) {
+    if (!ReadInt32(id) || !ReadString(object.value)) {
         return false;
     }
-    addObject(id, start, Object::Kind::String, graph_.strings_.size());
+    AddObject(id, start, Object::Kind::String, graph_.strings_.size());
     graph_.strings_.push_back(std::move(object));
     return true;
 }
 
-bool Reader::readPackedElements(PrimitiveType type, std::size_t count, std::vector<std::uint8_t>& packed) {
-    const std::size_t size = primitiveSize(type);
+bool Reader::ReadPackedElements(PrimitiveType type, std::size_t count, std::vector<std::uint8_t>& packed) {
+    const std::size_t size = PrimitiveSize(type);
     if (type == PrimitiveType::Char) {
         if (count > remaining()) {
-            return fail(pos_, std::to_string(count) + " chars cannot fit in the " +
+            return Fail(pos_, std::to_string(count) + " chars cannot fit in the " +
                                   std::to_string(remaining()) + " bytes left");
         }
         packed.resize(count * sizeof(char32_t));
         for (std::size_t i = 0; i < count; ++i) {
             std::uint32_t code = 0;
-            if (!readChar(code)) {
+            if (!ReadChar(code)) {
                 return false;
             }
             std::memcpy(packed.data() + i * sizeof code, &code, sizeof code);
@@ -625,11 +625,11 @@ bool Reader::readPackedElements(PrimitiveType type, std::size_t count, std::vect
         return true;
     }
     if (size == 0) {
-        return fail(pos_, "arrays of primitive type " + std::to_string(static_cast<int>(type)) +
+        return Fail(pos_, "arrays of primitive type " + std::to_string(static_cast<int>(type)) +
                               " are not supported");
     }
     if (count > remaining() / size) {
-        return fail(pos_, std::to_string(count) + " elements of " + std::to_string(size) +
+        return Fail(pos_, std::to_string(count) + " elements of " + std::to_string(size) +
                               " bytes exceed the " + std::to_string(remaining()) + " bytes left");
     }
     const std::uint8_t* p = bytes_.data() + pos_;
@@ -643,34 +643,34 @@ bool Reader::readPackedElements(PrimitiveType type, std::size_t count, std::vect
     return true;
 }
 
-bool Reader::readPrimitiveArray(std::int32_t& id) {
+bool Reader::ReadPrimitiveArray(std::int32_t& id) {
     const std::size_t start = pos_++;
     std::int32_t length = 0;
     std::uint8_t type = 0;
-    if (!readInt32(id) || !readInt32(length)) {
+    if (!ReadInt32(id) || !ReadInt32(length)) {
         return false;
     }
     if (length < 0) {
-        return fail(start, "negative array length " + std::to_string(length));
+        return Fail(start, "negative array length " + std::to_string(length));
     }
-    if (!readPrimitiveType(type)) {
+    if (!ReadPrimitiveType(type)) {
         return false;
     }
     ArrayObject array;
-    array.elementType = MemberType::ofPrimitive(static_cast<PrimitiveType>(type));
+    array.elementType = MemberType::OfPrimitive(static_cast<PrimitiveType>(type));
     array.lengths = {length};
     array.elementCount = static_cast<std::size_t>(length);
-    if (!readPackedElements(array.elementType.primitive, array.elementCount, array.packed)) {
+    if (!ReadPackedElements(array.elementType.primitive, array.elementCount, array.packed)) {
         return false;
     }
-    addObject(id, start, Object::Kind::Array, graph_.arrays_.size());
+    AddObject(id, start, Object::Kind::Array, graph_.arrays_.size());
     graph_.arrays_.push_back(std::move(array));
     return true;
 }
 
-bool Reader::readElements(std::size_t count, std::size_t depth, ArrayObject& array) {
+bool Reader::ReadElements(std::size_t count, std::size_t depth, ArrayObject& array) {
     if (count > elementBudget_) {
-        return fail(pos_, "array of " + std::to_string(count) +
+        return Fail(pos_, "array of " + std::to_string(count) +
                               " references exceeds what the stream's size allows");
     }
     elementBudget_ -= count;
@@ -680,18 +680,18 @@ bool Reader::readElements(std::size_t count, std::size_t depth, ArrayObject& arr
     while (i < count) {
         const std::size_t start = pos_;
         std::int32_t structId = 0;
-        if (readRepeatedStruct(depth + 1, structId)) {
-            graph_.values_[array.firstElement + i] = Value::reference(structId);
+        if (ReadRepeatedStruct(depth + 1, structId)) {
+            graph_.values_[array.firstElement + i] = Value::Reference(structId);
             ++i;
             continue;
         }
         Value value;
         std::size_t nullRun = 0;
-        if (!readValue(depth + 1, true, value, nullRun)) {
+        if (!ReadValue(depth + 1, true, value, nullRun)) {
             return false;
         }
         if (nullRun > count - i) {
-            return fail(start, "null run of " + std::to_string(nullRun) + " passes the end of the array");
+            return Fail(start, "null run of " + std::to_string(nullRun) + " passes the end of the array");
         }
         if (nullRun > 0) {
             i += nullRun; // the slots are already null
@@ -703,59 +703,59 @@ bool Reader::readElements(std::size_t count, std::size_t depth, ArrayObject& arr
     return true;
 }
 
-bool Reader::readReferenceArray(RecordType type, std::size_t depth, std::int32_t& id) {
+bool Reader::ReadReferenceArray(RecordType type, std::size_t depth, std::int32_t& id) {
     const std::size_t start = pos_++;
     std::int32_t length = 0;
-    if (!readInt32(id) || !readInt32(length)) {
+    if (!ReadInt32(id) || !ReadInt32(length)) {
         return false;
     }
     if (length < 0) {
-        return fail(start, "negative array length " + std::to_string(length));
+        return Fail(start, "negative array length " + std::to_string(length));
     }
     ArrayObject array;
     array.elementType =
-        MemberType::of(type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object);
+        MemberType::Of(type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object);
     array.lengths = {length};
     array.elementCount = static_cast<std::size_t>(length);
     const std::size_t index = graph_.arrays_.size();
     graph_.arrays_.emplace_back();
-    addObject(id, start, Object::Kind::Array, index);
-    if (!readElements(array.elementCount, depth, array)) {
+    AddObject(id, start, Object::Kind::Array, index);
+    if (!ReadElements(array.elementCount, depth, array)) {
         return false;
     }
     graph_.arrays_[index] = std::move(array);
     return true;
 }
 
-bool Reader::readBinaryArray(std::size_t depth, std::int32_t& id) {
+bool Reader::ReadBinaryArray(std::size_t depth, std::int32_t& id) {
     const std::size_t start = pos_++;
     std::uint8_t arrayType = 0;
     std::int32_t rank = 0;
-    if (!readInt32(id) || !readByte(arrayType) || !readInt32(rank)) {
+    if (!ReadInt32(id) || !ReadByte(arrayType) || !ReadInt32(rank)) {
         return false;
     }
     if (arrayType > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset)) {
-        return fail(start, "unknown binary array type " + std::to_string(arrayType));
+        return Fail(start, "unknown binary array type " + std::to_string(arrayType));
     }
     const auto kind = static_cast<BinaryArrayType>(arrayType);
     const bool rectangular =
         kind == BinaryArrayType::Rectangular || kind == BinaryArrayType::RectangularOffset;
     if (rank < 1 || static_cast<std::size_t>(rank) > maxRank || (!rectangular && rank != 1)) {
-        return fail(start, "array rank " + std::to_string(rank) + " is not valid for its array type");
+        return Fail(start, "array rank " + std::to_string(rank) + " is not valid for its array type");
     }
     ArrayObject array;
     array.lengths.resize(static_cast<std::size_t>(rank));
     std::uint64_t count = 1;
     for (std::int32_t& length : array.lengths) {
-        if (!readInt32(length)) {
+        if (!ReadInt32(length)) {
             return false;
         }
         if (length < 0) {
-            return fail(start, "negative array length " + std::to_string(length));
+            return Fail(start, "negative array length " + std::to_string(length));
         }
         count *= static_cast<std::uint64_t>(length);
         if (count > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-            return fail(start, "array has more than 2^31-1 elements");
+            return Fail(start, "array has more than 2^31-1 elements");
         }
     }
     const bool offset = kind == BinaryArrayType::SingleOffset || kind == BinaryArrayType::JaggedOffset ||
@@ -763,32 +763,32 @@ bool Reader::readBinaryArray(std::size_t depth, std::int32_t& id) {
     if (offset) {
         for (std::int32_t i = 0; i < rank; ++i) {
             std::int32_t bound = 0;
-            if (!readInt32(bound)) {
+            if (!ReadInt32(bound)) {
                 return false;
             }
         }
     }
     std::vector<MemberType> elementType;
-    if (!readMemberTypes(1, elementType)) {
+    if (!ReadMemberTypes(1, elementType)) {
         return false;
     }
     array.elementType = std::move(elementType.front());
     array.elementCount = static_cast<std::size_t>(count);
     const std::size_t index = graph_.arrays_.size();
     graph_.arrays_.emplace_back();
-    addObject(id, start, Object::Kind::Array, index);
+    AddObject(id, start, Object::Kind::Array, index);
     if (array.isPrimitive()) {
-        if (!readPackedElements(array.elementType.primitive, array.elementCount, array.packed)) {
+        if (!ReadPackedElements(array.elementType.primitive, array.elementCount, array.packed)) {
             return false;
         }
-    } else if (!readElements(array.elementCount, depth, array)) {
+    } else if (!ReadElements(array.elementCount, depth, array)) {
         return false;
     }
     graph_.arrays_[index] = std::move(array);
     return true;
 }
 
-bool Reader::buildIndex() {
+bool Reader::BuildIndex() {
     const auto& objects = graph_.objects_;
     if (objects.empty()) {
         return true;
@@ -799,7 +799,7 @@ bool Reader::buildIndex() {
         high = std::max<std::int64_t>(high, object.id);
     }
     auto duplicate = [this](const Object& object) {
-        return fail(object.offset, "object id " + std::to_string(object.id) + " defined twice");
+        return Fail(object.offset, "object id " + std::to_string(object.id) + " defined twice");
     };
     // .NET numbers objects from 1 up and value types from -1 down, so a table over the id range is
     // usually less than three times the object count. Otherwise fall back to a sorted list.
@@ -829,37 +829,37 @@ bool Reader::buildIndex() {
     return true;
 }
 
-bool Reader::finish() {
+bool Reader::Finish() {
     for (const auto& [libraryId, offset] : pendingLibraries_) {
-        if (!graph_.libraryName(libraryId)) {
-            return fail(offset, "member type names library id " + std::to_string(libraryId) +
+        if (!graph_.LibraryName(libraryId)) {
+            return Fail(offset, "member type names library id " + std::to_string(libraryId) +
                                     " that is never declared");
         }
     }
-    if (!buildIndex()) {
+    if (!BuildIndex()) {
         return false;
     }
     const Object* root = graph_.root();
     if (!root) {
-        return fail(1, "root object id " + std::to_string(graph_.rootId_) + " is not in the stream");
+        return Fail(1, "root object id " + std::to_string(graph_.rootId_) + " is not in the stream");
     }
     // Every reference must land, reachable from the root or not.
     auto checkTargets = [this](std::span<const Value> values, const Object& holder) {
         for (const Value& value : values) {
-            if (value.isReference() && !graph_.find(value.id())) {
-                return fail(holder.offset, "reference to object id " + std::to_string(value.id()) +
+            if (value.isReference() && !graph_.Find(value.id())) {
+                return Fail(holder.offset, "reference to object id " + std::to_string(value.id()) +
                                                " that is not in the stream");
             }
         }
         return true;
     };
     for (const Object& object : graph_.objects_) {
-        if (const ClassObject* c = graph_.asClass(object); c && fixedSize_[c->layout] == 0) {
-            if (!checkTargets(graph_.members(*c), object)) {
+        if (const ClassObject* c = graph_.AsClass(object); c && fixedSize_[c->layout] == 0) {
+            if (!checkTargets(graph_.Members(*c), object)) {
                 return false;
             }
-        } else if (const ArrayObject* a = graph_.asArray(object)) {
-            if (!checkTargets(graph_.elements(*a), object)) {
+        } else if (const ArrayObject* a = graph_.AsArray(object)) {
+            if (!checkTargets(graph_.Elements(*a), object)) {
                 return false;
             }
         }
@@ -875,11 +875,11 @@ bool Reader::finish() {
         std::size_t next;
     };
     auto childrenOf = [this](const Object& object) -> std::span<const Value> {
-        if (const ClassObject* c = graph_.asClass(object)) {
-            return graph_.members(*c);
+        if (const ClassObject* c = graph_.AsClass(object)) {
+            return graph_.Members(*c);
         }
-        if (const ArrayObject* a = graph_.asArray(object)) {
-            return graph_.elements(*a);
+        if (const ArrayObject* a = graph_.AsArray(object)) {
+            return graph_.Elements(*a);
         }
         return {};
     };
@@ -897,10 +897,10 @@ bool Reader::finish() {
         if (!child.isReference()) {
             continue;
         }
-        const Object* target = graph_.find(child.id());
+        const Object* target = graph_.Find(child.id());
         const auto targetIndex = static_cast<std::size_t>(target - graph_.objects_.data());
         if (state[targetIndex] == Open) {
-            return fail(graph_.objects_[frame.object].offset,
+            return Fail(graph_.objects_[frame.object].offset,
                         "reference cycle through object id " + std::to_string(child.id()));
         }
         if (state[targetIndex] == Unseen) {

@@ -30,59 +30,59 @@ struct ReaderLimits {
 // Decimal values are refused (no room file has them); Char elements unpack as char32_t.
 class Reader {
 public:
-    [[nodiscard]] static Result<Graph> read(std::span<const std::uint8_t> bytes,
+    [[nodiscard]] static Result<Graph> Read(std::span<const std::uint8_t> bytes,
                                             const ReaderLimits& limits = {});
 
 private:
     Reader(std::span<const std::uint8_t> bytes, const ReaderLimits& limits);
 
-    bool run();
-    bool fail(std::size_t offset, std::string message);
+    bool Run();
+    bool Fail(std::size_t offset, std::string message);
     // The checks run once per value, so the passing path is inline and the failing one is not.
-    bool need(std::size_t count) { return remaining() >= count || tooShort(count); }
-    bool tooShort(std::size_t count);
+    bool Need(std::size_t count) { return remaining() >= count || TooShort(count); }
+    bool TooShort(std::size_t count);
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
-    bool readByte(std::uint8_t& out) {
-        if (!need(1)) {
+    bool ReadByte(std::uint8_t& out) {
+        if (!Need(1)) {
             return false;
         }
         out = bytes_[pos_++];
         return true;
     }
-    bool readInt32(std::int32_t& out) {
-        if (!need(4)) {
+    bool ReadInt32(std::int32_t& out) {
+        if (!Need(4)) {
             return false;
         }
         std::memcpy(&out, bytes_.data() + pos_, 4);
         pos_ += 4;
         return true;
     }
-    bool readString(std::string& out);
-    bool readPrimitive(PrimitiveType type, std::uint64_t& bits);
-    bool readChar(std::uint32_t& codePoint);
-    bool readPrimitiveType(std::uint8_t& out);
-    bool readMemberTypes(std::size_t count, std::vector<MemberType>& types);
+    bool ReadString(std::string& out);
+    bool ReadPrimitive(PrimitiveType type, std::uint64_t& bits);
+    bool ReadChar(std::uint32_t& codePoint);
+    bool ReadPrimitiveType(std::uint8_t& out);
+    bool ReadMemberTypes(std::size_t count, std::vector<MemberType>& types);
 
-    bool readLibrary();
-    bool readObjectRecord(std::size_t depth, std::int32_t& id);
-    bool readClass(RecordType type, std::size_t depth, std::int32_t& id);
-    bool readMembers(std::size_t layoutIndex, std::size_t depth, ClassObject& object);
-    void readFixedMembers(std::size_t layoutIndex, ClassObject& object);
-    bool readRepeatedStruct(std::size_t depth, std::int32_t& id);
-    bool readStringObject(std::int32_t& id);
-    bool readPrimitiveArray(std::int32_t& id);
-    bool readReferenceArray(RecordType type, std::size_t depth, std::int32_t& id);
-    bool readBinaryArray(std::size_t depth, std::int32_t& id);
-    bool readPackedElements(PrimitiveType type, std::size_t count, std::vector<std::uint8_t>& packed);
-    bool readElements(std::size_t count, std::size_t depth, ArrayObject& array);
+    bool ReadLibrary();
+    bool ReadObjectRecord(std::size_t depth, std::int32_t& id);
+    bool ReadClass(RecordType type, std::size_t depth, std::int32_t& id);
+    bool ReadMembers(std::size_t layoutIndex, std::size_t depth, ClassObject& object);
+    void ReadFixedMembers(std::size_t layoutIndex, ClassObject& object);
+    bool ReadRepeatedStruct(std::size_t depth, std::int32_t& id);
+    bool ReadStringObject(std::int32_t& id);
+    bool ReadPrimitiveArray(std::int32_t& id);
+    bool ReadReferenceArray(RecordType type, std::size_t depth, std::int32_t& id);
+    bool ReadBinaryArray(std::size_t depth, std::int32_t& id);
+    bool ReadPackedElements(PrimitiveType type, std::size_t count, std::vector<std::uint8_t>& packed);
+    bool ReadElements(std::size_t count, std::size_t depth, ArrayObject& array);
     // One value in a member or element position that holds a record. nullRun receives the length of
     // a null-run record (arrays only); otherwise it stays 0.
-    bool readValue(std::size_t depth, bool inArray, Value& value, std::size_t& nullRun);
+    bool ReadValue(std::size_t depth, bool inArray, Value& value, std::size_t& nullRun);
 
-    void addObject(std::int32_t id, std::size_t offset, Object::Kind kind, std::size_t index);
-    bool buildIndex();
-    bool finish();
+    void AddObject(std::int32_t id, std::size_t offset, Object::Kind kind, std::size_t index);
+    bool BuildIndex();
+    bool Finish();
 
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;

@@ -8,7 +8,7 @@
 namespace engine::nrbf {
 
 // What went wrong while reading or checking a stream, and where. The message already names the
-// function that failed ("Reader::read(): ..."), so callers can log it as it is.
+// function that failed ("Reader::Read(): ..."), so callers can log it as it is.
 struct Error {
     std::string message;
     std::size_t offset = 0; // byte offset in the stream of the record or value that failed

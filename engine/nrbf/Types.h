@@ -71,7 +71,7 @@ enum class BinaryArrayType : std::uint8_t {
 
 // Bytes a value of a fixed-size primitive type takes on the wire; 0 for Char and Decimal (variable
 // length) and for the codes that are not value types (Null, String) or not defined.
-[[nodiscard]] constexpr std::size_t primitiveSize(PrimitiveType type) {
+[[nodiscard]] constexpr std::size_t PrimitiveSize(PrimitiveType type) {
     switch (type) {
     case PrimitiveType::Boolean:
     case PrimitiveType::Byte:
@@ -103,14 +103,14 @@ struct MemberType {
     std::string className;                         // SystemClass and Class only
     std::int32_t libraryId = 0;                    // Class only
 
-    static MemberType ofPrimitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, 0}; }
-    static MemberType ofPrimitiveArray(PrimitiveType type) {
+    static MemberType OfPrimitive(PrimitiveType type) { return {BinaryType::Primitive, type, {}, 0}; }
+    static MemberType OfPrimitiveArray(PrimitiveType type) {
         return {BinaryType::PrimitiveArray, type, {}, 0};
     }
-    static MemberType ofClass(std::string name, std::int32_t library) {
+    static MemberType OfClass(std::string name, std::int32_t library) {
         return {BinaryType::Class, PrimitiveType::Null, std::move(name), library};
     }
-    static MemberType of(BinaryType type) { return {type, PrimitiveType::Null, {}, 0}; }
+    static MemberType Of(BinaryType type) { return {type, PrimitiveType::Null, {}, 0}; }
 
     bool operator==(const MemberType&) const = default;
 };

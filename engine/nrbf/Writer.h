@@ -17,8 +17,8 @@ namespace engine::nrbf {
 // well-formed stream is the caller's job. Strings are written as given (UTF-8).
 class Writer {
 public:
-    void header(std::int32_t rootId, std::int32_t headerId = -1);
-    void library(std::int32_t libraryId, std::string_view name);
+    void Header(std::int32_t rootId, std::int32_t headerId = -1);
+    void Library(std::int32_t libraryId, std::string_view name);
 
     // ClassWithMembersAndTypes, or SystemClassWithMembersAndTypes when libraryId is empty. Member
     // values follow: raw primitives for Primitive members, records for every other member.
@@ -28,69 +28,69 @@ public:
         std::span<const MemberType> memberTypes;
         std::optional<std::int32_t> libraryId;
     };
-    void classWithMembersAndTypes(std::int32_t objectId, const ClassDefinition& definition);
+    void ClassWithMembersAndTypes(std::int32_t objectId, const ClassDefinition& definition);
     // Another object of a class already defined by the record with id metadataId.
-    void classWithId(std::int32_t objectId, std::int32_t metadataId);
+    void ClassWithId(std::int32_t objectId, std::int32_t metadataId);
 
-    void string(std::int32_t objectId, std::string_view value); // BinaryObjectString
-    void memberReference(std::int32_t idRef);
-    void objectNull();
+    void String(std::int32_t objectId, std::string_view value); // BinaryObjectString
+    void MemberReference(std::int32_t idRef);
+    void ObjectNull();
     // count null entries of an array: one ObjectNull, or the shortest null-run record.
-    void nullRun(std::int32_t count);
-    void messageEnd();
+    void NullRun(std::int32_t count);
+    void MessageEnd();
 
-    void arraySinglePrimitive(std::int32_t objectId, std::span<const bool> values);
-    void arraySinglePrimitive(std::int32_t objectId, const std::vector<bool>& values);
-    void arraySinglePrimitive(std::int32_t objectId, std::span<const std::int32_t> values);
-    void arraySinglePrimitive(std::int32_t objectId, std::span<const std::int64_t> values);
-    void arraySinglePrimitive(std::int32_t objectId, std::span<const float> values);
-    void arraySinglePrimitive(std::int32_t objectId, std::span<const double> values);
+    void ArraySinglePrimitive(std::int32_t objectId, std::span<const bool> values);
+    void ArraySinglePrimitive(std::int32_t objectId, const std::vector<bool>& values);
+    void ArraySinglePrimitive(std::int32_t objectId, std::span<const std::int32_t> values);
+    void ArraySinglePrimitive(std::int32_t objectId, std::span<const std::int64_t> values);
+    void ArraySinglePrimitive(std::int32_t objectId, std::span<const float> values);
+    void ArraySinglePrimitive(std::int32_t objectId, std::span<const double> values);
     // The element records (strings, references, nulls) follow.
-    void arraySingleString(std::int32_t objectId, std::int32_t length);
-    void arraySingleObject(std::int32_t objectId, std::int32_t length);
+    void ArraySingleString(std::int32_t objectId, std::int32_t length);
+    void ArraySingleObject(std::int32_t objectId, std::int32_t length);
     // BinaryArray; lowerBounds only for the offset array types. Elements follow, inline for
     // primitives and as records otherwise.
-    void binaryArray(std::int32_t objectId, BinaryArrayType arrayType, std::span<const std::int32_t> lengths,
+    void BinaryArray(std::int32_t objectId, BinaryArrayType arrayType, std::span<const std::int32_t> lengths,
                      std::span<const std::int32_t> lowerBounds, const MemberType& elementType);
 
     // Raw primitive values, as class members of Primitive type and BinaryArray elements are written.
-    void primitive(bool value) { byte(value ? 1 : 0); }
-    void primitive(std::int32_t value) { int32(value); }
-    void primitive(std::int64_t value);
-    void primitive(float value);
-    void primitive(double value);
+    void Primitive(bool value) { Byte(value ? 1 : 0); }
+    void Primitive(std::int32_t value) { Int32(value); }
+    void Primitive(std::int64_t value);
+    void Primitive(float value);
+    void Primitive(double value);
     // MemberPrimitiveTyped, a boxed primitive in an object member or object array.
-    void memberPrimitiveTyped(std::int32_t value);
-    void memberPrimitiveTyped(float value);
+    void MemberPrimitiveTyped(std::int32_t value);
+    void MemberPrimitiveTyped(float value);
 
     // Appends bytes unchanged: values of types without a call of their own (Char, Int16, ...).
-    void verbatim(std::span<const std::uint8_t> bytes) { raw(bytes.data(), bytes.size()); }
+    void Verbatim(std::span<const std::uint8_t> bytes) { Raw(bytes.data(), bytes.size()); }
 
     [[nodiscard]] std::span<const std::uint8_t> bytes() const { return {out_.data(), size_}; }
     // The stream written so far; the writer is empty afterwards.
-    [[nodiscard]] std::vector<std::uint8_t> take();
-    void reserve(std::size_t bytes);
+    [[nodiscard]] std::vector<std::uint8_t> Take();
+    void Reserve(std::size_t bytes);
 
 private:
-    void byte(std::uint8_t value) { raw(&value, 1); }
-    void record(RecordType type) { byte(static_cast<std::uint8_t>(type)); }
-    void int32(std::int32_t value) { raw(&value, sizeof value); }
-    void lengthPrefixed(std::string_view text);
-    void memberTypeInfo(std::span<const MemberType> types);
-    void additionalInfo(const MemberType& type);
+    void Byte(std::uint8_t value) { Raw(&value, 1); }
+    void Record(RecordType type) { Byte(static_cast<std::uint8_t>(type)); }
+    void Int32(std::int32_t value) { Raw(&value, sizeof value); }
+    void LengthPrefixed(std::string_view text);
+    void MemberTypeInfo(std::span<const MemberType> types);
+    void AdditionalInfo(const MemberType& type);
     // Bytes go into a buffer grown ahead of need; size_ counts those written.
-    void raw(const void* data, std::size_t size) {
+    void Raw(const void* data, std::size_t size) {
         if (size == 0) {
             return; // an empty span may have no data pointer, which memcpy must not see
         }
         if (out_.size() - size_ < size) {
-            grow(size);
+            Grow(size);
         }
         std::memcpy(out_.data() + size_, data, size);
         size_ += size;
     }
-    void grow(std::size_t atLeast);
-    void primitiveArrayHeader(std::int32_t objectId, std::size_t length, PrimitiveType type);
+    void Grow(std::size_t atLeast);
+    void PrimitiveArrayHeader(std::int32_t objectId, std::size_t length, PrimitiveType type);
 
     std::vector<std::uint8_t> out_;
     std::size_t size_ = 0;

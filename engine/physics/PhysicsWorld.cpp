@@ -153,7 +153,7 @@ Rigidbody2D* PhysicsWorld::FindBody(const GameObject& object) const {
 
 void PhysicsWorld::SyncIfNeeded() {
     // A transform anywhere changing is the only way a collider can move between scans.
-    if (!scanNeeded_ && Transform::latestVersion() == scannedVersion_) {
+    if (!scanNeeded_ && Transform::LatestVersion() == scannedVersion_) {
         return;
     }
     SyncAll();
@@ -161,7 +161,7 @@ void PhysicsWorld::SyncIfNeeded() {
 
 void PhysicsWorld::SyncAll() {
     scanNeeded_ = false;
-    scannedVersion_ = Transform::latestVersion();
+    scannedVersion_ = Transform::LatestVersion();
     for (Collider2D* c : colliders_) {
         c->Sync(true);
     }

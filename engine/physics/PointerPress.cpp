@@ -38,10 +38,10 @@ std::vector<Handle<Behaviour>> BehavioursOf(const GameObject& object) {
 
 void PointerPress::Update(World& world, PhysicsWorld& physics) {
     const Input& input = world.input();
-    if (input.GetMouseButtonUp()) {
+    if (input.mouseButtonUp()) {
         Release();
     }
-    if (input.GetMouseButtonDown()) {
+    if (input.mouseButtonDown()) {
         Press(world, physics);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 
 #include <glm/glm.hpp>
 
@@ -9,14 +10,27 @@ namespace engine {
 class PhysicsWorld;
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+template <> struct EnumNames<RigidbodyType2D> {
+    static constexpr EnumName names[] = {{"Dynamic", RigidbodyType2D::Dynamic},
+                                         {"Kinematic", RigidbodyType2D::Kinematic},
+                                         {"Static", RigidbodyType2D::Static}};
+};
 
-// Bit flags; scene files write them as one number (7 = everything frozen).
+// Bit flags; scene files write a name ("FreezeAll"), a list of names or the number (7).
 enum class RigidbodyConstraints2D : int {
     None = 0,
     FreezePositionX = 1,
     FreezePositionY = 2,
     FreezeRotation = 4,
     FreezeAll = 7,
+};
+template <> struct EnumNames<RigidbodyConstraints2D> {
+    static constexpr EnumName names[] = {{"None", RigidbodyConstraints2D::None},
+                                         {"FreezePositionX", RigidbodyConstraints2D::FreezePositionX},
+                                         {"FreezePositionY", RigidbodyConstraints2D::FreezePositionY},
+                                         {"FreezeRotation", RigidbodyConstraints2D::FreezeRotation},
+                                         {"FreezeAll", RigidbodyConstraints2D::FreezeAll}};
+    static constexpr bool flags = true;
 };
 constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
     return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) | static_cast<int>(b));

@@ -23,10 +23,10 @@ public:
     // Starts with the desktop's opener (DesktopLinkOpener).
     explicit DeviceServices(DeviceSettings settings = {});
 
-    [[nodiscard]] bool IsNetworkReachable() const { return settings_.networkReachable; }
-    void SetNetworkReachable(bool reachable) { settings_.networkReachable = reachable; }
+    [[nodiscard]] bool networkReachable() const { return settings_.networkReachable; }
+    void setNetworkReachable(bool reachable) { settings_.networkReachable = reachable; }
     [[nodiscard]] const std::string& StoreDetailsBase() const { return settings_.storeDetailsBase; }
-    void SetStoreDetailsBase(std::string base) { settings_.storeDetailsBase = std::move(base); }
+    void setStoreDetailsBase(std::string base) { settings_.storeDetailsBase = std::move(base); }
 
     // Replaces the opener and returns the previous one; an empty opener puts the desktop's back.
     // Tests and headless runs install one that records links instead of starting a browser.
@@ -46,12 +46,12 @@ public:
 
     // Asks the frame loop to end after the current frame.
     void Quit() { quitRequested_ = true; }
-    [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
 
     // Stops (or allows) screen dimming and sleep. Reaches SDL only while SDL video is initialised;
-    // the app repeats KeepScreenAwake(IsKeptAwake()) after starting video to apply an earlier call.
+    // the app repeats KeepScreenAwake(isKeptAwake()) after starting video to apply an earlier call.
     void KeepScreenAwake(bool keepAwake);
-    [[nodiscard]] bool IsKeptAwake() const { return keptAwake_; }
+    [[nodiscard]] bool isKeptAwake() const { return keptAwake_; }
 
 private:
     DeviceSettings settings_;

@@ -76,7 +76,7 @@ public:
     // logs the first of a run of failures) when the write failed; the changes stay pending and the
     // next flush tries again.
     [[nodiscard]] bool Flush();
-    [[nodiscard]] bool HasPendingChanges() const { return !pending_.empty(); }
+    [[nodiscard]] bool hasPendingChanges() const { return !pending_.empty(); }
 
     // Every key with its typed value, in key order (byte-wise).
     [[nodiscard]] std::vector<Entry> Entries() const;

@@ -10,7 +10,7 @@ namespace {
 const bool loaderRegistered = Assets::RegisterLoader(
     std::type_index(typeid(Font)), [](Assets& assets, const std::string& path, std::string& error) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(assets.Resolve(path), ec)) {
+        if (!std::filesystem::is_regular_file(assets.ResolveFont(path), ec)) {
             error = "no such font file";
             return std::shared_ptr<const Asset>();
         }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/Asset.h"
 
 #include <string>
 
 namespace engine {
 
-// A TrueType font file below the asset folder; opened at the sizes texts need when drawn.
+// A TrueType font file in the asset store's font folder (`path` is its file name there); opened at the
+// sizes texts need when drawn.
 struct Font final : Asset {
-    static constexpr const char* kDefaultPath = "fonts/Andika-Regular.ttf";
+    static constexpr const char* kDefaultFile = "Andika-Regular.ttf";
 };
 
 } // namespace engine

@@ -3,19 +3,16 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/ScreenDrawer.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +86,11 @@ FrameRenderer::Projection FrameRenderer::Project(const glm::mat4& m) const {
 }
 
 void FrameRenderer::Draw(World& world) {
-    assetRoot_ = world.service<Assets>().root();
+    const Assets& assets = world.service<Assets>();
+    if (assetRoot_ != assets.root() || fontFolder_ != assets.fontFolder()) {
+        assetRoot_ = assets.root();
+        fontFolder_ = assets.fontFolder();
+    }
     BeginView(world);
     SetClip(std::nullopt);
     const Camera* camera = world.mainCamera();
@@ -106,7 +107,7 @@ void FrameRenderer::Draw(World& world) {
     if (camera) {
         DrawWorld(world);
     }
-    DrawInterface(world);
+    DrawScreenDrawers(world);
     DrawOverlay(world);
     Flush();
     SetClip(std::nullopt);
@@ -514,21 +515,18 @@ void FrameRenderer::DrawParticles(ParticleSystem& ps) {
     }
 }
 
-// ---------------------------------------------------------------- interface and overlay
+// ---------------------------------------------------------------- screen and overlay
 
-void FrameRenderer::DrawInterface(World& world) {
-    auto* events = world.findService<EventSystem>();
-    if (!events) {
+void FrameRenderer::DrawScreenDrawers(World& world) {
+    auto* registry = world.findService<RenderRegistry>();
+    if (!registry) {
         return;
     }
-    events->SyncCanvases();
-    SetClip(std::nullopt);
-    for (Canvas* canvas : events->CanvasesInDrawOrder()) {
-        for (Graphic* g : canvas->gameObject().GetComponentsInChildren<Graphic>()) {
-            if (g->isActiveAndEnabled()) {
-                g->Draw(*this);
-            }
-        }
+    // Index loop: a drawer may remove itself (or another) while it draws.
+    const auto& drawers = registry->screenDrawers();
+    for (std::size_t i = 0; i < drawers.size(); ++i) {
+        SetClip(std::nullopt);
+        drawers[i]->DrawOnScreen(*this);
     }
 }
 

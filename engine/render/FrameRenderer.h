@@ -23,8 +23,8 @@ class ParticleSystem;
 struct Sprite;
 
 // Draws a world through one SDL renderer: the main camera's view cleared to its background colour,
-// every enabled world renderer back to front (sorting layer, order, tie-break), the user interface
-// canvases over it, and the overlay quads over everything.
+// every enabled world renderer back to front (sorting layer, order, tie-break), what is drawn on the
+// screen over it (the user interface, a ScreenDrawer), and the overlay quads over everything.
 //
 // The view: the camera shows 2 x orthographicSize world units vertically at any window size, and as
 // much horizontally as the window's aspect gives (the same mapping as Camera::ScreenToWorldPoint,
@@ -55,6 +55,7 @@ public:
     TextureCache& textures() { return textures_; }
     TextCache& texts() { return texts_; }
     const std::filesystem::path& assetRoot() const { return assetRoot_; }
+    const std::filesystem::path& fontFolder() const { return fontFolder_; }
 
     // ---- primitives, used by the world renderers' drawing and by the interface elements
 
@@ -112,7 +113,7 @@ private:
     void DrawSkinned(SkinnedSpriteMesh& mesh);
     void DrawLine(LineRenderer& line);
     void DrawParticles(ParticleSystem& particles);
-    void DrawInterface(World& world);
+    void DrawScreenDrawers(World& world);
     void DrawOverlay(World& world);
     void Batch(const SpriteTexture& texture);
     int AddVertex(glm::vec2 pixel, glm::vec2 uv, SDL_Color color);
@@ -123,6 +124,7 @@ private:
     TextureCache textures_;
     TextCache texts_;
     std::filesystem::path assetRoot_;
+    std::filesystem::path fontFolder_;
 
     glm::vec2 output_{0.0f};
     glm::vec2 cameraPosition_{0.0f};

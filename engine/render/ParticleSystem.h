@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -22,6 +23,12 @@ struct Particle {
 };
 
 enum class ParticleShape { Point = 0, Circle = 1, Cone = 2, Box = 3 };
+template <> struct EnumNames<ParticleShape> {
+    static constexpr EnumName names[] = {{"Point", ParticleShape::Point},
+                                         {"Circle", ParticleShape::Circle},
+                                         {"Cone", ParticleShape::Cone},
+                                         {"Box", ParticleShape::Box}};
+};
 
 struct ParticleBurst {
     float time = 0.0f; // seconds after Play
@@ -69,7 +76,7 @@ public:
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     // Playing, or particles still alive.
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    bool isAlive() const { return playing_ || !particles_.empty(); }
     // Seconds into the current pass of `duration`.
     float time() const { return static_cast<float>(elapsed_); }
     int particleCount() const { return static_cast<int>(particles_.size()); }

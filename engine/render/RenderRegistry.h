@@ -9,10 +9,11 @@
 namespace engine {
 
 class Renderer;
+class ScreenDrawer;
 class SpriteMask;
 
-// The enabled world renderers, for drawing and for "front-most under the finger" queries, and the
-// enabled sprite masks.
+// The enabled world renderers, for drawing and for "front-most under the finger" queries, the
+// enabled sprite masks, and what is drawn on the screen over the world (the user interface).
 class RenderRegistry final : public Subsystem {
 public:
     explicit RenderRegistry(World& world) : Subsystem(world) {}
@@ -28,9 +29,16 @@ public:
     void RemoveMask(SpriteMask& mask);
     const std::vector<SpriteMask*>& masks() const { return masks_; }
 
+    // Drawn in the order added, after the world renderers and before the overlay. A drawer removes
+    // itself before it goes.
+    void AddScreenDrawer(ScreenDrawer& drawer);
+    void RemoveScreenDrawer(ScreenDrawer& drawer);
+    const std::vector<ScreenDrawer*>& screenDrawers() const { return screenDrawers_; }
+
 private:
     std::vector<Renderer*> renderers_;
     std::vector<SpriteMask*> masks_;
+    std::vector<ScreenDrawer*> screenDrawers_;
     std::uint64_t tieBreakCounter_ = 0;
 };
 

@@ -5,8 +5,6 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/SortingLayers.h"
 
-#include <algorithm>
-
 namespace engine {
 
 int Renderer::sortingLayerIndex() const {
@@ -35,33 +33,6 @@ bool DrawnBefore(const Renderer& a, const Renderer& b) {
         return a.sortingOrder < b.sortingOrder;
     }
     return a.tieBreak() < b.tieBreak();
-}
-
-void RenderRegistry::Add(Renderer& renderer) {
-    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end()) {
-        renderers_.push_back(&renderer);
-    }
-}
-
-void RenderRegistry::Remove(Renderer& renderer) {
-    std::erase(renderers_, &renderer);
-}
-
-void RenderRegistry::AddMask(SpriteMask& mask) {
-    if (std::find(masks_.begin(), masks_.end(), &mask) == masks_.end()) {
-        masks_.push_back(&mask);
-    }
-}
-
-void RenderRegistry::RemoveMask(SpriteMask& mask) {
-    std::erase(masks_, &mask);
-}
-
-std::vector<Renderer*> RenderRegistry::SortedBackToFront() const {
-    std::vector<Renderer*> out = renderers_;
-    std::sort(out.begin(), out.end(),
-              [](const Renderer* a, const Renderer* b) { return DrawnBefore(*a, *b); });
-    return out;
 }
 
 namespace {

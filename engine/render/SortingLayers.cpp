@@ -1,40 +1,29 @@
 #include "engine/render/SortingLayers.h"
 
-#include <algorithm>
+#include "engine/core/LayerNames.h"
+
+#include <limits>
 
 namespace engine {
 
-namespace {
-std::vector<std::string>& Names() {
-    static std::vector<std::string> names{"Default"};
+// The project's sorting layers, back to front, defined by the game at start-up.
+static LayerNames& Names() {
+    static LayerNames names;
     return names;
 }
-} // namespace
 
 void SortingLayers::Define(std::vector<std::string> backToFront) {
-    if (std::find(backToFront.begin(), backToFront.end(), "Default") == backToFront.end()) {
-        backToFront.insert(backToFront.begin(), "Default");
-    }
-    Names() = std::move(backToFront);
+    Names().Define(std::move(backToFront), LayerNames::DefaultPlace::Anywhere,
+                   std::numeric_limits<std::size_t>::max());
 }
 
 const std::vector<std::string>& SortingLayers::All() {
-    return Names();
+    return Names().all();
 }
 
 int SortingLayers::IndexOf(std::string_view name) {
-    const auto& names = Names();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) {
-            return static_cast<int>(i);
-        }
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == "Default") {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    const int index = Names().IndexOf(name);
+    return index >= 0 ? index : std::max(Names().IndexOf("Default"), 0);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -10,6 +11,15 @@ namespace engine {
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1 };
 enum class SpriteMaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+template <> struct EnumNames<SpriteDrawMode> {
+    static constexpr EnumName names[] = {{"Simple", SpriteDrawMode::Simple},
+                                         {"Sliced", SpriteDrawMode::Sliced}};
+};
+template <> struct EnumNames<SpriteMaskInteraction> {
+    static constexpr EnumName names[] = {{"None", SpriteMaskInteraction::None},
+                                         {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
+                                         {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}};
+};
 
 // Draws a sprite at its object's transform. The pivot is a fraction of the drawn rectangle
 // (0.5, 0.5 = centre; 0.5, 0 = bottom middle, e.g. a liquid that grows upwards).

@@ -61,21 +61,7 @@ SpriteTexture TextCache::Get(const std::string& fontFile, int pixelSize, const s
             SurfacePtr surface(
                 TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth));
             if (surface) {
-                entry.size = {surface->w, surface->h};
-                if (!renderer_) {
-                    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-                        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-                    }
-                    entry.surface = std::move(surface);
-                    if (entry.surface) {
-                        TextureCache::MeasureRows(*entry.surface, entry.rowSpans);
-                    }
-                } else {
-                    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-                    if (entry.texture) {
-                        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-                    }
-                }
+                entry.picture = OwnedTexture::FromSurface(renderer_, std::move(surface));
             } else {
                 Log::Error(std::string("TextCache::Get(): ") + TTF_GetError());
             }
@@ -83,8 +69,7 @@ SpriteTexture TextCache::Get(const std::string& fontFile, int pixelSize, const s
         it = entries_.emplace(key, std::move(entry)).first;
     }
     it->second.lastUsed = frame_;
-    const Entry& e = it->second;
-    return {e.texture.get(), e.surface.get(), e.size, e.rowSpans.empty() ? nullptr : e.rowSpans.data()};
+    return it->second.picture.view();
 }
 
 void TextCache::EndFrame() {

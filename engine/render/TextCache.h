@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/render/OwnedTexture.h"
 #include "engine/render/SdlHandles.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/SpriteTexture.h"
 
 #include <map>
 #include <string>
@@ -36,10 +37,7 @@ public:
 private:
     using Key = std::tuple<std::string, int, std::string, int, int>;
     struct Entry {
-        TexturePtr texture;
-        SurfacePtr surface; // software rasteriser only
-        std::vector<std::uint16_t> rowSpans;
-        glm::ivec2 size{0};
+        OwnedTexture picture;
         long long lastUsed = 0;
     };
     TTF_Font* Font(const std::string& file, int pixelSize);

@@ -39,27 +39,8 @@ float TextureCache::BucketScale(float scale) {
 }
 
 SpriteTexture TextureCache::Make(Entry& entry, SurfacePtr surface) {
-    if (!surface) {
-        return {};
-    }
-    entry.size = {surface->w, surface->h};
-    if (!renderer_) {
-        if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        }
-        entry.surface = std::move(surface);
-        if (entry.surface) {
-            MeasureRows(*entry.surface, entry.rowSpans);
-        }
-        return entry.view();
-    }
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!entry.texture) {
-        Log::Error(std::string("TextureCache::Make(): ") + SDL_GetError());
-        return {};
-    }
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    return entry.view();
+    entry.picture = OwnedTexture::FromSurface(renderer_, std::move(surface));
+    return entry.picture.valid() ? entry.picture.view() : SpriteTexture{};
 }
 
 SpriteTexture TextureCache::Get(const Sprite& sprite, const std::filesystem::path& assetRoot, float scale) {
@@ -75,7 +56,7 @@ SpriteTexture TextureCache::Get(const Sprite& sprite, const std::filesystem::pat
     const auto key = std::make_pair(sprite.path, bucket);
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
-        return it->second.view();
+        return it->second.picture.view();
     }
     Entry& entry = textures_[key]; // a failed load stays empty and is not retried
     entry.lastUsed = frame_;
@@ -124,36 +105,13 @@ void TextureCache::EndFrame() {
     ++frame_;
     // Failed loads stay (so they are not retried and logged every frame).
     std::erase_if(textures_, [&](const auto& e) {
-        return frame_ - e.second.lastUsed > kKeepFrames && (e.second.texture || e.second.surface);
+        return frame_ - e.second.lastUsed > kKeepFrames && e.second.picture.valid();
     });
 }
 
-void TextureCache::MeasureRows(const SDL_Surface& surface, std::vector<std::uint16_t>& spans) {
-    spans.assign(static_cast<std::size_t>(surface.h) * 2, 0);
-    if (surface.w > 65535) {
-        spans.clear();
-        return;
-    }
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                                   static_cast<std::ptrdiff_t>(y) * surface.pitch);
-        int first = 0;
-        while (first < surface.w && (row[first] >> 24) == 0) {
-            ++first;
-        }
-        int last = surface.w;
-        while (last > first && (row[last - 1] >> 24) == 0) {
-            --last;
-        }
-        spans[static_cast<std::size_t>(y) * 2] = static_cast<std::uint16_t>(first);
-        spans[static_cast<std::size_t>(y) * 2 + 1] = static_cast<std::uint16_t>(last);
-    }
-}
-
 SpriteTexture TextureCache::SoftDot() {
-    if (softDot_.texture || softDot_.surface) {
-        return softDot_.view();
+    if (softDot_.picture.valid()) {
+        return softDot_.picture.view();
     }
     constexpr int n = 64;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/OwnedTexture.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/SpriteTexture.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,20 +15,6 @@
 namespace engine {
 
 struct Sprite;
-
-// A picture ready to draw and the size it was made at (pixels): an SDL texture for an SDL
-// renderer, or an ARGB8888 surface for the software rasteriser.
-struct SpriteTexture {
-    SDL_Texture* texture = nullptr;
-    SDL_Surface* surface = nullptr;
-    glm::ivec2 size{0};
-    // Software only: per texel row, the first and one past the last texel that is not fully
-    // transparent (so unrotated draws skip transparent margins), or null.
-    const std::uint16_t* rowSpans = nullptr;
-
-    bool valid() const { return texture || surface; }
-    const void* key() const { return texture ? static_cast<const void*>(texture) : surface; }
-};
 
 // The textures of one SDL renderer. SVG sprites are rasterised at the size they are drawn on
 // screen, rounded up to a size bucket (steps of a quarter octave), so a small scale tween does not
@@ -60,22 +48,11 @@ public:
 
 private:
     struct Entry {
-        TexturePtr texture;
-        SurfacePtr surface;
-        std::vector<std::uint16_t> rowSpans;
-        glm::ivec2 size{0};
+        OwnedTexture picture;
         long long lastUsed = 0;
-        SpriteTexture view() const {
-            return {texture.get(), surface.get(), size, rowSpans.empty() ? nullptr : rowSpans.data()};
-        }
     };
     SpriteTexture Make(Entry& entry, SurfacePtr surface);
 
-public:
-    // Fills `spans` (two values a row) for an ARGB8888 surface.
-    static void MeasureRows(const SDL_Surface& surface, std::vector<std::uint16_t>& spans);
-
-private:
     SDL_Renderer* renderer_;
     // (sprite path, bucket index; INT32_MIN for PNG) -> texture.
     std::map<std::pair<std::string, int>, Entry> textures_;

@@ -1,149 +1,22 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/FieldContext.h"
+#include "engine/core/JsonValues.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/scene/ObjectReference.h"
+#include "engine/scene/ObjectPath.h"
+#include "engine/scene/PlainFieldReader.h"
 #include "engine/scene/PrefabLibrary.h"
+#include "engine/scene/ReferenceReader.h"
+#include "engine/scene/SceneSchema.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <initializer_list>
 
 namespace engine {
 
-namespace detail {
-
 using Json = nlohmann::json;
-
-// Too many errors in one file only repeat the first ones.
-constexpr std::size_t kMaxErrors = 50;
-
-bool IsComment(const std::string& key) {
-    return key.starts_with("//");
-}
-
-bool KnownKey(const std::string& key, std::initializer_list<const char*> keys) {
-    return IsComment(key) || std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
-}
-
-std::string Show(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > 60) {
-        text = text.substr(0, 57) + "...";
-    }
-    return text;
-}
-
-// [x, y] or [x, y, z]; a missing z keeps the value already in `out`.
-bool ReadVec3(const Json& j, glm::vec3& out) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) {
-        return false;
-    }
-    glm::vec3 v = out;
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            return false;
-        }
-        v[static_cast<int>(i)] = j[i].get<float>();
-    }
-    out = v;
-    return true;
-}
-
-// Writes the shape of a field's current value for "expected ..." hints; references as a marker.
-class ShapeWriter final : public WriteContext {
-public:
-    Json Reference(const Object*) override { return "<reference>"; }
-};
-
-// Described from a default instance: the component's own value may be half written by the failed set.
-std::string ExpectedShape(const Component& component, const FieldInfo& field) {
-    ShapeWriter writer;
-    const std::unique_ptr<Component> fresh = component.type()->create();
-    const Json current = field.get(fresh ? *fresh : component, writer);
-    if (current.is_null()) {
-        return "an asset path (string) or null";
-    }
-    if (current.is_boolean()) {
-        return "true or false";
-    }
-    if (current.is_number_integer() || current.is_number_unsigned()) {
-        return "a whole number";
-    }
-    if (current.is_number()) {
-        return "a number";
-    }
-    if (current.is_string()) {
-        return "a string";
-    }
-    return "a value shaped like " + Show(current);
-}
-
-// Plain fields: assets come from the world's asset store.
-class AssetReadContext final : public ReadContext {
-public:
-    explicit AssetReadContext(World& world) : world_(world) {}
-
-    Object* ResolveReference(const Json&, bool, bool (*)(const Object*)) override {
-        detail_ = "references are resolved in the second pass";
-        return nullptr;
-    }
-    std::shared_ptr<const Asset> LoadAsset(std::type_index type, const std::string& path) override {
-        Assets& assets = world_.service<Assets>();
-        auto asset = assets.Load(type, path);
-        if (!asset && detail_.empty()) {
-            std::error_code ec;
-            if (!std::filesystem::exists(assets.Resolve(path), ec)) {
-                detail_ = "missing asset \"" + path + "\" (no file " + assets.Resolve(path).string() + ")";
-            } else {
-                detail_ = "asset \"" + path + "\" cannot be loaded";
-            }
-        }
-        return asset;
-    }
-    void Error(const std::string& message) override {
-        if (detail_.empty()) {
-            detail_ = message;
-        }
-    }
-    std::string TakeDetail() { return std::exchange(detail_, {}); }
-
-private:
-    World& world_;
-    std::string detail_;
-};
-
-GameObject* ChildNamed(const GameObject& parent, const std::string& name) {
-    for (int i = 0; i < parent.childCount(); ++i) {
-        GameObject* c = parent.child(i);
-        if (!c->isDestroying() && c->name() == name) {
-            return c;
-        }
-    }
-    return nullptr;
-}
-
-// Walks "A/B/C" below `from`, exactly (no search by name deeper down).
-GameObject* WalkPath(GameObject* from, const std::string& path) {
-    std::size_t start = 0;
-    while (from && start < path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string::npos) {
-            end = path.size();
-        }
-        if (end > start) {
-            from = ChildNamed(*from, path.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return from;
-}
-
-} // namespace detail
-
-using detail::Json;
 
 SceneBuilder::SceneBuilder(World& world) : world_(world), prefabs_(world.service<PrefabLibrary>()) {}
 SceneBuilder::~SceneBuilder() = default;
@@ -404,7 +277,7 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& desc, Scope& 
     bool changed = false;
     if (const auto p = desc.find("position"); p != desc.end()) {
         changed = true;
-        if (!detail::ReadVec3(*p, position)) {
+        if (!ReadFloats(*p, &position.x, 2, 3)) {
             Error(scope, &object, "\"position\" must be [x, y] or [x, y, z], not " + detail::Show(*p));
         }
     }
@@ -413,7 +286,7 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& desc, Scope& 
         glm::vec3 euler{0.0f};
         if (r->is_number()) {
             rotation = QuatFromEuler({0.0f, 0.0f, r->get<float>()});
-        } else if (r->is_array() && r->size() == 3 && detail::ReadVec3(*r, euler)) {
+        } else if (ReadFloats(*r, &euler.x, 3, 3)) {
             rotation = QuatFromEuler(euler);
         } else {
             Error(scope, &object,
@@ -422,7 +295,7 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& desc, Scope& 
     }
     if (const auto s = desc.find("scale"); s != desc.end()) {
         changed = true;
-        if (!detail::ReadVec3(*s, scale)) {
+        if (!ReadFloats(*s, &scale.x, 2, 3)) {
             Error(scope, &object, "\"scale\" must be [x, y] or [x, y, z], not " + detail::Show(*s));
         }
     }
@@ -502,7 +375,7 @@ void SceneBuilder::SetField(Component& component, const FieldInfo& field, const 
         pending_.push_back({&component, &field, &value, &scope});
         return;
     }
-    detail::AssetReadContext context(world_);
+    detail::PlainFieldReader context(world_);
     if (!field.set(component, value, context)) {
         std::string why = context.TakeDetail();
         if (why.empty()) {
@@ -582,145 +455,6 @@ void SceneBuilder::ApplyOverride(GameObject& root, const std::string& path, cons
 
 // ---------------------------------------------------------------- pass two
 
-namespace detail {
-
-// Resolves one reference field's values against the scope it was written in.
-class ReferenceContext final : public ReadContext {
-public:
-    ReferenceContext(World& world, const std::vector<GameObject*>& sceneRoots, GameObject* holder,
-                     GameObject* scopeRoot, const std::unordered_map<std::string, GameObject*>& ids)
-        : world_(world), sceneRoots_(sceneRoots), holder_(holder), scopeRoot_(scopeRoot), ids_(ids) {}
-
-    Object* ResolveReference(const Json& ref, bool wantGameObject, bool (*accepts)(const Object*)) override {
-        if (ref.is_null()) {
-            return nullptr;
-        }
-        if (!ref.is_string()) {
-            Note("a reference must be a path string or null, not " + Show(ref));
-            return nullptr;
-        }
-        const std::string text = ref.get<std::string>();
-        std::string error;
-        auto parsed = ObjectReference::Parse(text, error);
-        if (!parsed) {
-            Note(error);
-            return nullptr;
-        }
-        // In a scene, null stands for the scene root above the top-level objects, so "../Table" from
-        // a top-level object names another top-level object.
-        GameObject* at = nullptr;
-        if (!Start(*parsed, text, at)) {
-            return nullptr;
-        }
-        for (const std::string& step : parsed->steps) {
-            if (step == "..") {
-                if (!at || at == scopeRoot_) {
-                    Note("reference \"" + text + "\" goes above the " +
-                         (scopeRoot_ ? "prefab root" : "scene root"));
-                    return nullptr;
-                }
-                at = at->parent();
-                continue;
-            }
-            GameObject* next = at ? ChildNamed(*at, step) : TopLevel(step);
-            if (!next) {
-                Note("reference \"" + text + "\" does not resolve: " +
-                     (at ? at->path() + " has no child \""
-                         : std::string("the scene has no top-level object \"")) +
-                     step + "\"");
-                return nullptr;
-            }
-            at = next;
-        }
-        if (!at) {
-            Note("reference \"" + text + "\" names the scene root, not an object");
-            return nullptr;
-        }
-        if (!parsed->componentType.empty()) {
-            if (wantGameObject) {
-                Note("reference \"" + text + "\" names a component but the field wants an object");
-                return nullptr;
-            }
-            const TypeInfo* type = TypeRegistry::Instance().Find(parsed->componentType);
-            if (!type) {
-                Note("reference \"" + text + "\": unknown component type \"" + parsed->componentType + "\"");
-                return nullptr;
-            }
-            for (const auto& c : at->components()) {
-                if (c->type() && c->type()->IsA(type->type)) {
-                    if (!accepts(c.get())) {
-                        Note("reference \"" + text + "\": a " + type->name + " does not fit this field");
-                        return nullptr;
-                    }
-                    return c.get();
-                }
-            }
-            Note("reference \"" + text + "\" does not resolve: " + at->path() + " has no " + type->name);
-            return nullptr;
-        }
-        if (wantGameObject) {
-            return at;
-        }
-        for (const auto& c : at->components()) {
-            if (accepts(c.get())) {
-                return c.get();
-            }
-        }
-        Note("reference \"" + text + "\" does not resolve: " + at->path() +
-             " has no component of the field's type");
-        return nullptr;
-    }
-    std::shared_ptr<const Asset> LoadAsset(std::type_index type, const std::string& path) override {
-        return world_.service<Assets>().Load(type, path);
-    }
-    void Error(const std::string& message) override { Note(message); }
-    std::string TakeDetail() { return std::exchange(detail_, {}); }
-
-private:
-    bool Start(const ObjectReference& ref, const std::string& text, GameObject*& at) {
-        switch (ref.start) {
-        case ObjectReference::Start::Holder:
-            at = holder_;
-            return true;
-        case ObjectReference::Start::Id: {
-            auto it = ids_.find(ref.id);
-            if (it == ids_.end()) {
-                Note("reference \"" + text + "\" does not resolve: no object has id \"" + ref.id + "\"");
-                return false;
-            }
-            at = it->second;
-            return true;
-        }
-        case ObjectReference::Start::Scope:
-            at = scopeRoot_;
-            return true;
-        }
-        return false;
-    }
-    GameObject* TopLevel(const std::string& name) const {
-        for (GameObject* root : sceneRoots_) {
-            if (root->name() == name) {
-                return root;
-            }
-        }
-        return nullptr;
-    }
-    void Note(const std::string& message) {
-        if (detail_.empty()) {
-            detail_ = message;
-        }
-    }
-
-    World& world_;
-    const std::vector<GameObject*>& sceneRoots_;
-    GameObject* holder_;
-    GameObject* scopeRoot_;
-    const std::unordered_map<std::string, GameObject*>& ids_;
-    std::string detail_;
-};
-
-} // namespace detail
-
 void SceneBuilder::ResolveReferences() {
     for (const PendingReference& p : pending_) {
         try {
@@ -733,7 +467,7 @@ void SceneBuilder::ResolveReferences() {
 }
 
 void SceneBuilder::Resolve(const PendingReference& p) {
-    detail::ReferenceContext context(world_, roots_, &p.component->gameObject(), p.scope->root, p.scope->ids);
+    detail::ReferenceReader context(world_, roots_, &p.component->gameObject(), p.scope->root, p.scope->ids);
     if (!p.field->set(*p.component, *p.value, context)) {
         std::string why = context.TakeDetail();
         if (why.empty()) {

@@ -49,7 +49,7 @@ void SceneFiles::Install(World& world) {
         auto document = JsonFile::Read(Folder(w) / (name + ".json"), Label(name), error);
         return document && Build(w, *document, Label(name), name, error);
     };
-    world.scenes().SetDefaultSource(std::move(source));
+    world.scenes().setDefaultSource(std::move(source));
 }
 
 bool SceneFiles::LoadFromString(World& world, const std::string& sceneName, std::string_view json,

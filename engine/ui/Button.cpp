@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/CallOperation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 

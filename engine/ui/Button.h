@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldTraits.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/OperationArgument.h"
 
 #include <functional>
 #include <string>

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-float Canvas::unitsPerReferencePixel(const Camera* camera) const {
+float Canvas::UnitsPerReferencePixel(const Camera* camera) const {
     const float size = camera ? camera->orthographicSize : kReferenceHeight / kPixelsPerUnit * 0.5f;
     return referenceResolution.y > 0.0f ? size * 2.0f / referenceResolution.y : 0.0f;
 }
@@ -29,7 +29,7 @@ void Canvas::Sync() {
     const Camera* camera = world().mainCamera();
     const glm::vec3 position =
         camera ? glm::vec3(glm::vec2(camera->transform().position()), 0.0f) : glm::vec3(0.0f);
-    const float u = unitsPerReferencePixel(camera);
+    const float u = UnitsPerReferencePixel(camera);
     const glm::vec3 scale{u, u, 1.0f};
     Transform& t = transform();
     if (!t.parent()) {

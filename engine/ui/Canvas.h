@@ -26,7 +26,7 @@ public:
     glm::vec2 referenceResolution{1920.0f, 1080.0f};
 
     // World units per reference pixel for the given camera (or the default view without one).
-    float unitsPerReferencePixel(const Camera* camera) const;
+    float UnitsPerReferencePixel(const Camera* camera) const;
     // Follows the camera now (a nested canvas stays where its parent puts it).
     void Sync();
     bool isRootCanvas() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -12,10 +13,26 @@ namespace engine {
 
 EventSystem::EventSystem(World& world) : Subsystem(world) {
     world.setInterfaceHitTest([this](glm::vec2 screen) { return Raycast(screen) != nullptr; });
+    // Created first, so the registry outlives this service (services go in reverse order).
+    world.service<RenderRegistry>().AddScreenDrawer(*this);
 }
 
 EventSystem::~EventSystem() {
     world().setInterfaceHitTest({});
+    if (auto* registry = world().findService<RenderRegistry>()) {
+        registry->RemoveScreenDrawer(*this);
+    }
+}
+
+void EventSystem::DrawOnScreen(FrameRenderer& renderer) {
+    SyncCanvases();
+    for (Canvas* canvas : CanvasesInDrawOrder()) {
+        for (Graphic* g : canvas->gameObject().GetComponentsInChildren<Graphic>()) {
+            if (g->isActiveAndEnabled()) {
+                g->Draw(renderer);
+            }
+        }
+    }
 }
 
 void EventSystem::AddCanvas(Canvas& canvas) {
@@ -84,7 +101,7 @@ void EventSystem::PostUpdate() {
         Graphic* hit = Raycast(screen);
         return hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
     };
-    if (input.GetMouseButtonDown()) {
+    if (input.mouseButtonDown()) {
         Button* button = buttonAt(input.pointerPosition());
         if (button && button->isActiveAndEnabled() && button->interactable) {
             pressed_.reset(button);
@@ -92,7 +109,7 @@ void EventSystem::PostUpdate() {
             selected_.reset(&button->gameObject());
         }
     }
-    if (input.GetMouseButtonUp()) {
+    if (input.mouseButtonUp()) {
         Button* button = pressed_.get();
         pressed_.reset();
         selected_.reset();

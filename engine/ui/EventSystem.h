@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Subsystem.h"
+#include "engine/render/ScreenDrawer.h"
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -20,7 +21,9 @@ class Graphic;
 // Presses are handled after the behaviours' Update (PostUpdate): on the frame a press starts, the
 // game still sees no selection but sees the pointer over the element; the button held stays
 // selected until the frame after it is released.
-class EventSystem final : public Subsystem {
+//
+// It also draws the canvases over the world: the frame renderer calls it as a ScreenDrawer.
+class EventSystem final : public Subsystem, public ScreenDrawer {
 public:
     explicit EventSystem(World& world);
     ~EventSystem() override;
@@ -45,6 +48,8 @@ public:
 
     void EarlyUpdate() override;
     void PostUpdate() override;
+    // Every root canvas on the main camera's view, then each one's active graphics, back to front.
+    void DrawOnScreen(FrameRenderer& renderer) override;
 
 private:
     std::vector<Canvas*> canvases_;

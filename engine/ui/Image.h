@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -9,6 +10,14 @@ namespace engine {
 
 enum class ImageType { Simple = 0, Sliced = 1, Filled = 2 };
 enum class FillMethod { Horizontal = 0, Radial360 = 1 };
+template <> struct EnumNames<ImageType> {
+    static constexpr EnumName names[] = {
+        {"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}};
+};
+template <> struct EnumNames<FillMethod> {
+    static constexpr EnumName names[] = {{"Horizontal", FillMethod::Horizontal},
+                                         {"Radial360", FillMethod::Radial360}};
+};
 
 // A sprite in an interface rectangle. Sliced keeps the border (sprite pixels, shown at one
 // reference pixel each) unscaled and stretches the centre. Filled shows `fillAmount` of the image:

@@ -36,7 +36,7 @@ void Text::Draw(FrameRenderer& renderer) const {
     const glm::vec2 size = rectSize();
     const int wrap = rect ? std::max(0, static_cast<int>(std::floor(size.x / unitsPerTexel))) : 0;
     const std::string fontFile =
-        (renderer.assetRoot() / (font ? font->path : std::string(Font::kDefaultPath))).string();
+        (renderer.fontFolder() / (font ? font->path : std::string(Font::kDefaultFile))).string();
     const SpriteTexture texture =
         renderer.texts().Get(fontFile, pixelSize, text, wrap, static_cast<TextCache::Align>(column));
     if (!texture.valid()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
 
@@ -18,6 +19,14 @@ enum class TextAnchor {
     LowerLeft = 6,
     LowerCenter = 7,
     LowerRight = 8
+};
+template <> struct EnumNames<TextAnchor> {
+    static constexpr EnumName names[] = {
+        {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
 };
 
 // A text in an interface rectangle, wrapped at the rectangle's width and placed by `alignment`.

@@ -3,14 +3,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/tween/Tweens.h"
+#include "game/ProjectSettings.h"
 #include "game/characters/CharacterManager.h"
-#include "game/input/AttacherObjects.h"
+#include "game/cords/AttacherObjects.h"
 #include "game/input/CameraController.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
+#include "game/input/SortingRenderers.h"
 
 namespace game {
 
@@ -112,7 +113,7 @@ void CharacterBarController::Start() {
         }
     }
     const std::string& scene = world().scenes().activeSceneName();
-    if (scene == "3. Saloon Scene" || scene == "5. Boutique Scene" || scene == "7. Dining Room Scene") {
+    if (scene == scenes::kSaloon || scene == scenes::kBoutique || scene == scenes::kDiningRoom) {
         // Two characters start in the room, not in the bar.
         tmp = world().FindIncludingInactive("MaleCharacter 1");
         tmp1 = world().FindIncludingInactive("FemaleCharacter 1");
@@ -291,7 +292,8 @@ int CharacterBarController::FindTheNearestChild_WithoutParent(const engine::Tran
             continue;
         }
         // A taken point counts as far away, so the first point wins when every point is taken.
-        const float d = point->childCount() > 0 ? 100.0f : glm::distance(at, point->transform().position());
+        const float d = point->childCount() > 0 ? Interactable::kTakenPointDistance
+                                                : glm::distance(at, point->transform().position());
         if (!found || d < best) {
             found = true;
             best = d;
@@ -383,12 +385,8 @@ void CharacterBarController::OnTouchMoved() {
 void CharacterBarController::DropIntoBar(engine::GameObject& character) {
     // Taken from the mover: its delayed drop, 0.05 s later, then does nothing.
     ItemMover::selectedItem.reset();
-    for (auto* r : character.GetComponentsInChildren<engine::SpriteRenderer>(false)) {
-        r->sortingLayerName = "Character_Layer";
-    }
-    for (auto* r : character.GetComponentsInChildren<engine::SkinnedSpriteMesh>(false)) {
-        r->sortingLayerName = "Character_Layer";
-    }
+    ForEachSortingRenderer(character, false,
+                           [](engine::Renderer& r) { r.sortingLayerName = "Character_Layer"; });
     character.SetParent(nullptr, true);
     const int index = FindTheNearestChild_WithoutParent(character.transform());
     if (index < static_cast<int>(arrayOfStandingPoints.size()) && arrayOfStandingPoints[index]) {

@@ -9,7 +9,8 @@
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/tween/Tweens.h"
 #include "game/characters/CharacterBarController.h"
-#include "game/input/AttacherObjects.h"
+#include "game/cords/AttacherObjects.h"
+#include "game/input/DropSearch.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
@@ -43,26 +44,22 @@ void CharacterManager::Start() {
     GetActivePantNumber();
 }
 
-CharacterManager::Placement CharacterManager::PlaceOnArea(PlacingObjectData& area, int index, bool downward,
-                                                          engine::GameObject& hitObject) {
-    if (area.arrayOfPoints.empty()) {
+void CharacterManager::PlaceOnArea(const DropTarget& target, bool downward) {
+    PlacingObjectData& area = *target.area;
+    if (target.point == -1) {
         gameObject().SetParent(&area.gameObject(), true);
         transform().setLocalScale(originalScale);
         ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
         lastInteractedWithObject = &area.gameObject();
         if (downward) {
             const glm::vec3 p = transform().position();
-            world().service<engine::Tweens>().Move(gameObject(),
-                                                   {p.x, hitObject.transform().position().y, 0.0f}, 0.5f);
+            world().service<engine::Tweens>().Move(
+                gameObject(), {p.x, target.collider->gameObject().transform().position().y, 0.0f}, 0.5f);
         }
-        return Placement::Placed;
-    }
-    const int n = FindNearestAvailableChildPointInArea(index);
-    if (n == -1) {
-        return Placement::NoFreePoint;
+        return;
     }
     PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
-    engine::GameObject* point = area.arrayOfPoints[static_cast<std::size_t>(n)].get();
+    engine::GameObject* point = area.arrayOfPoints[static_cast<std::size_t>(target.point)].get();
     gameObject().SetParent(point, true);
     transform().setLocalScale(originalScale);
     ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
@@ -80,7 +77,6 @@ CharacterManager::Placement CharacterManager::PlaceOnArea(PlacingObjectData& are
         PlayState(gameObject(), area.clipToPlay->name);
     }
     lastInteractedWithObject = &area.gameObject();
-    return Placement::Placed;
 }
 
 void CharacterManager::InteractedWith() {
@@ -106,45 +102,27 @@ void CharacterManager::InteractedWith() {
     const glm::vec3 p3 = transform().position();
     const glm::vec2 p{p3.x, p3.y};
 
-    bool groundNear = false;
-    for (engine::Collider2D* c : physics.OverlapCircleAll(p, 0.15f)) {
-        if (auto* area = c->gameObject().GetComponent<PlacingObjectData>()) {
-            for (std::size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
-                if (arrayOfAreasToCollideWith[k].get() != c) {
-                    continue;
-                }
-                engine::Log::Info("Object is dragged inside an area");
-                if (PlaceOnArea(*area, static_cast<int>(k), false, c->gameObject()) == Placement::Placed) {
-                    return;
-                }
-            }
-        } else if (c->gameObject().CompareTag("Ground")) {
-            groundNear = true;
-        }
+    // A character takes any area it accepts, enabled or not, and says so at Info.
+    const DropSearchOptions nearOptions{.onlyEnabledAreas = false, .logLevel = engine::LogLevel::Info};
+    const DropTarget near = FindDropTarget(*this, physics.OverlapCircleAll(p, 0.15f), nearOptions);
+    if (near.area) {
+        PlaceOnArea(near, false);
+        return;
     }
-    if (groundNear) {
+    if (near.groundSeen) {
         ChangeMySortingOrderAccordingToWorld();
         return;
     }
 
-    bool groundBelow = false;
-    for (const engine::RaycastHit2D& hit : physics.RaycastAll(p, glm::vec2(0.0f, -1.0f))) {
-        engine::Collider2D* c = hit.collider;
-        if (auto* area = c->gameObject().GetComponent<PlacingObjectData>()) {
-            for (std::size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
-                if (arrayOfAreasToCollideWith[k].get() != c) {
-                    continue;
-                }
-                engine::Log::Info("We raycasted and get an area with points or nor..");
-                if (PlaceOnArea(*area, static_cast<int>(k), true, c->gameObject()) == Placement::Placed) {
-                    return;
-                }
-            }
-        } else if (c->gameObject().CompareTag("Ground")) {
-            groundBelow = true;
-        }
+    const DropSearchOptions belowOptions{
+        .onlyEnabledAreas = false, .logLine = kAreaBelowLine, .logLevel = engine::LogLevel::Info};
+    const DropTarget below =
+        FindDropTarget(*this, physics.RaycastAll(p, glm::vec2(0.0f, -1.0f)), belowOptions);
+    if (below.area) {
+        PlaceOnArea(below, true);
+        return;
     }
-    if (groundBelow) {
+    if (below.groundSeen) {
         DetectNearestGround(false);
     } else {
         ResetMyCharacter();

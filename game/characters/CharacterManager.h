@@ -8,7 +8,7 @@
 
 namespace game {
 
-class PlacingObjectData;
+struct DropTarget;
 
 // A draggable person: stands on the floor, sits on chairs, stands among other characters, holds
 // items in its two hands, changes dress, and goes back into the character bar. Replaces the item
@@ -42,8 +42,9 @@ public:
     void ResetMyAnimatorEventValues();
 
 private:
-    enum class Placement { Placed, NoFreePoint };
-    Placement PlaceOnArea(PlacingObjectData& area, int index, bool downward, engine::GameObject& hitObject);
+    // Onto the found area: its free point, or the area itself when it has none (lowered onto the
+    // area's collider when the area was found below the character).
+    void PlaceOnArea(const DropTarget& target, bool downward);
     // The character's own world sorting (not the item model's routine of the same name).
     void ChangeMySortingOrderAccordingToWorld();
     void ChangeArmSorting(const char* armName, int orderNumber);

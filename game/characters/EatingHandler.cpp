@@ -1,5 +1,6 @@
 #include "game/characters/EatingHandler.h"
 
+#include "engine/core/FieldByName.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
@@ -7,10 +8,11 @@
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/ProjectSettings.h"
 #include "game/input/Interactable.h"
 #include "game/input/ItemMover.h"
 #include "game/input/PlacingObjectData.h"
-#include "game/shell/GameManager.h"
+#include "game/state/GameManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,11 +62,11 @@ void EatingHandler::OnTriggerEnter2D(engine::Collider2D& other) {
         return;
     }
     const std::string& scene = world().scenes().activeSceneName();
-    if (scene == "8. Wedding Scene") {
+    if (scene == scenes::kWedding) {
         DrinkAtWedding(entering);
-    } else if (scene == "3. Saloon Scene") {
+    } else if (scene == scenes::kSaloon) {
         DrinkAtSalon(entering);
-    } else if (scene == "7. Dining Room Scene") {
+    } else if (scene == scenes::kDiningRoom) {
         DrinkInDiningRoom(entering);
     }
 }

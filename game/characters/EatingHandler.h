@@ -2,8 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "game/audio/SoundManager.h"
 #include "game/input/PlacedEventSubscription.h"
-#include "game/input/SoundManager.h"
 
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "game/characters/SittingScript.h"
 
+#include "engine/core/FieldByName.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"

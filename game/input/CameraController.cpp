@@ -11,7 +11,6 @@
 namespace game {
 
 engine::Handle<CameraController> CameraController::instance;
-bool CameraController::stop = false;
 
 void CameraController::Awake() {
     instance = this;
@@ -42,9 +41,9 @@ void CameraController::SetCameraRelatedSettings() {
 
 void CameraController::Update() {
     const engine::Input& input = world().input();
-    if (input.GetMouseButtonDown()) {
+    if (input.mouseButtonDown()) {
         TouchBegan();
-    } else if (input.GetMouseButtonUp()) {
+    } else if (input.mouseButtonUp()) {
         onTouchMove = false;
     } else if (onTouchMove) {
         TouchMoved();

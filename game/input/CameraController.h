@@ -4,6 +4,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/state/SharedState.h"
 
 #include <glm/glm.hpp>
 
@@ -15,7 +16,7 @@ namespace game {
 class CameraController : public engine::Behaviour {
 public:
     static engine::Handle<CameraController> instance;
-    static bool stop;
+    static inline bool& stop = sharedState.cameraStop;
 
     engine::Handle<engine::Camera> myCamera;
     engine::Handle<engine::GameObject> bgTransform;

@@ -5,15 +5,17 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Log.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/input/DropSearch.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
+#include "game/input/SortingRenderers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
 
@@ -49,22 +51,13 @@ void Interactable::Start() {
 // ------------------------------------------------------------ drawing order
 
 namespace {
-// Walks every sprite renderer and then every skinned mesh of the item, inactive parts included,
-// starting from the first one's order; 0 for an item with no renderer at all.
+// The item's highest or lowest order over every part, inactive parts included; 0 for an item with no
+// renderer at all.
 template <class Pick> int SortingOrderExtreme(const engine::GameObject& item, Pick pick) {
-    const auto sprites = item.GetComponentsInChildren<engine::SpriteRenderer>(true);
-    const auto meshes = item.GetComponentsInChildren<engine::SkinnedSpriteMesh>(true);
-    if (sprites.empty() && meshes.empty()) {
-        return 0;
-    }
-    int best = !sprites.empty() ? sprites.front()->sortingOrder : meshes.front()->sortingOrder;
-    for (auto* r : sprites) {
-        best = pick(best, r->sortingOrder);
-    }
-    for (auto* r : meshes) {
-        best = pick(best, r->sortingOrder);
-    }
-    return best;
+    std::optional<int> best;
+    ForEachSortingRenderer(
+        item, true, [&](engine::Renderer& r) { best = best ? pick(*best, r.sortingOrder) : r.sortingOrder; });
+    return best.value_or(0);
 }
 } // namespace
 
@@ -79,14 +72,10 @@ int Interactable::GetLowesetSortingOrder() const {
 void Interactable::ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer) {
     // Shift every part by the same amount so the item's parts keep their order among themselves.
     const int d = l - GetLowesetSortingOrder();
-    for (auto* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-        r->sortingLayerName = sortingOrderLayer;
-        r->sortingOrder += d;
-    }
-    for (auto* r : gameObject().GetComponentsInChildren<engine::SkinnedSpriteMesh>(true)) {
-        r->sortingLayerName = sortingOrderLayer;
-        r->sortingOrder += d;
-    }
+    ForEachSortingRenderer(gameObject(), true, [&](engine::Renderer& r) {
+        r.sortingLayerName = sortingOrderLayer;
+        r.sortingOrder += d;
+    });
 }
 
 void Interactable::ChangeMySortingOrderAccordingToWorld() {
@@ -155,13 +144,13 @@ void Interactable::PlayARandomPlaceOrItemSound(const std::vector<ClipPtr>& PODSo
 }
 
 void Interactable::StartAction() {
-    if (OnTouchDown.HasSubscribers()) {
+    if (OnTouchDown.hasSubscribers()) {
         OnTouchDown.Raise();
     }
 }
 
 void Interactable::EndAction() {
-    if (OnTouchEnded.HasSubscribers()) {
+    if (OnTouchEnded.hasSubscribers()) {
         OnTouchEnded.Raise();
     }
 }
@@ -186,18 +175,18 @@ int Interactable::FindNearestAvailableChildPointInArea(int Index) {
     }
     const glm::vec3 at = transform().position();
     const engine::GameObject* myParent = gameObject().parent();
-    // 100 stands for "taken": rooms are far smaller than that, so any free point is nearer.
+    // The item's own point counts as nearer than any free one.
     auto value = [&](const engine::Handle<engine::GameObject>& point) -> float {
         if (!point) {
-            return 100.0f;
+            return kTakenPointDistance;
         }
         if (point->childCount() == 0) {
             return glm::distance(at, point->transform().position());
         }
-        return point.get() == myParent ? -1.0f : 100.0f;
+        return point.get() == myParent ? -1.0f : kTakenPointDistance;
     };
     float best = value(area->arrayOfPoints[0]);
-    int result = best == 100.0f ? -1 : 0;
+    int result = best == kTakenPointDistance ? -1 : 0;
     for (std::size_t j = 1; j < area->arrayOfPoints.size(); ++j) {
         const float v = value(area->arrayOfPoints[j]);
         if (v < best) {
@@ -302,6 +291,24 @@ void Interactable::LandOnAreaBelow(PlacingObjectData& area, engine::GameObject& 
     lastInteractedWithObject = &area.gameObject();
 }
 
+bool Interactable::SettleOn(const DropTarget& target, bool below) {
+    if (!target.area) {
+        return false;
+    }
+    if (target.point == -1) {
+        if (below) {
+            LandOnAreaBelow(*target.area, target.collider->gameObject());
+        } else {
+            LandOnAreaNear(*target.area);
+        }
+    } else if (below) {
+        SnapToPointBelow(*target.area, target.point);
+    } else {
+        SnapToPointNear(*target.area, target.point);
+    }
+    return true;
+}
+
 void Interactable::InteractedWith() {
     const glm::vec3 p3 = transform().position();
     const glm::vec2 p{p3.x, p3.y};
@@ -334,28 +341,11 @@ void Interactable::InteractedWith() {
         groundNear = std::any_of(near.begin(), near.end(),
                                  [](engine::Collider2D* c) { return c->gameObject().CompareTag("Ground"); });
     } else {
-        for (engine::Collider2D* c : near) {
-            auto* area = c->gameObject().GetComponent<PlacingObjectData>();
-            if (area && area->enabled()) {
-                for (std::size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
-                    if (arrayOfAreasToCollideWith[k].get() != c) {
-                        continue;
-                    }
-                    engine::Log::Debug("Object is dragged inside an area");
-                    if (area->arrayOfPoints.empty()) {
-                        LandOnAreaNear(*area);
-                        return;
-                    }
-                    const int n = FindNearestAvailableChildPointInArea(static_cast<int>(k));
-                    if (n != -1) {
-                        SnapToPointNear(*area, n);
-                        return;
-                    }
-                }
-            } else if (c->gameObject().CompareTag("Ground")) {
-                groundNear = true;
-            }
+        const DropTarget target = FindDropTarget(*this, near);
+        if (SettleOn(target, false)) {
+            return;
         }
+        groundNear = target.groundSeen;
     }
     if (groundNear) {
         ChangeMySortingOrderAccordingToWorld();
@@ -374,29 +364,11 @@ void Interactable::InteractedWith() {
             return h.collider->gameObject().CompareTag("Ground");
         });
     } else {
-        for (const engine::RaycastHit2D& hit : below) {
-            engine::Collider2D* c = hit.collider;
-            auto* area = c->gameObject().GetComponent<PlacingObjectData>();
-            if (area && area->enabled()) {
-                for (std::size_t k = 0; k < arrayOfAreasToCollideWith.size(); ++k) {
-                    if (arrayOfAreasToCollideWith[k].get() != c) {
-                        continue;
-                    }
-                    engine::Log::Debug("We raycasted and get an area with points or nor..");
-                    if (area->arrayOfPoints.empty()) {
-                        LandOnAreaBelow(*area, c->gameObject());
-                        return;
-                    }
-                    const int n = FindNearestAvailableChildPointInArea(static_cast<int>(k));
-                    if (n != -1) {
-                        SnapToPointBelow(*area, n);
-                        return;
-                    }
-                }
-            } else if (c->gameObject().CompareTag("Ground")) {
-                groundBelow = true;
-            }
+        const DropTarget target = FindDropTarget(*this, below, {.logLine = kAreaBelowLine});
+        if (SettleOn(target, true)) {
+            return;
         }
+        groundBelow = target.groundSeen;
     }
     if (groundBelow) {
         DetectNearestGround(false);
@@ -418,7 +390,7 @@ void Interactable::DetectNearestGround(bool onGround) {
         }
     }
     engine::GameObject* ground = nullptr;
-    float best = 100.0f;
+    float best = 100.0f; // farther than any floor of a room
     for (const engine::RaycastHit2D& hit : physics.RaycastAll({at.x, at.y}, glm::vec2(0.0f, -1.0f))) {
         engine::GameObject& o = hit.collider->gameObject();
         if (!o.CompareTag("Ground")) {

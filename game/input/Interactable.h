@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
-#include "game/input/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -18,6 +18,7 @@
 namespace game {
 
 class PlacingObjectData;
+struct DropTarget;
 
 // Everything the player can pick up, drag and drop. Records where the item started so it can be put
 // back, answers and changes its drawing order, plays its sounds and raises OnTouchDown/OnTouchEnded.
@@ -71,6 +72,10 @@ public:
     void StartAction();
     void EndAction();
 
+    // The distance a taken point counts as in the nearest-free-point searches: rooms are far
+    // smaller, so any free point is nearer.
+    static constexpr float kTakenPointDistance = 100.0f;
+
     // Index of the nearest free point of area arrayOfAreasToCollideWith[Index]; the item's own
     // point wins; −1 when every point is taken.
     int FindNearestAvailableChildPointInArea(int Index);
@@ -81,6 +86,9 @@ protected:
     void PlayState(engine::GameObject& object, const std::string& state);
 
 private:
+    // Onto the area the drop search found (near the item, or straight below it): snapped to its free
+    // point, or landed on an area without points. False when the search found no area.
+    bool SettleOn(const DropTarget& target, bool below);
     void SnapToPointNear(PlacingObjectData& area, int n);
     void SnapToPointBelow(PlacingObjectData& area, int n);
     void LandOnAreaNear(PlacingObjectData& area);

@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/input/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 namespace game {
 

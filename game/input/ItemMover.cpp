@@ -4,20 +4,17 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/SkinnedSpriteMesh.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
+#include "game/input/SortingRenderers.h"
 
 #include <algorithm>
 
 namespace game {
 
 engine::Handle<ItemMover> ItemMover::instance;
-engine::Handle<engine::GameObject> ItemMover::selectedItem;
-glm::vec3 ItemMover::previousPosition{0.0f};
 
 namespace {
 constexpr int kBeganHandler = 1;
@@ -111,12 +108,7 @@ void ItemMover::OnTouchBegin(glm::vec3 screenPosition) {
     object.transform().setLocalRotation(item->originalRotation);
     previousPosition = object.transform().position();
     item->StartAction();
-    for (auto* r : object.GetComponentsInChildren<engine::SpriteRenderer>(false)) {
-        r->sortingLayerName = "Drag_Layer";
-    }
-    for (auto* r : object.GetComponentsInChildren<engine::SkinnedSpriteMesh>(false)) {
-        r->sortingLayerName = "Drag_Layer";
-    }
+    ForEachSortingRenderer(object, false, [](engine::Renderer& r) { r.sortingLayerName = "Drag_Layer"; });
     const glm::vec2 pointer = world().input().pointerPosition();
     offset = object.transform().position() - cam->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
     // A tray's or plate's own areas must not catch anything while it is carried.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Layers.h"
+#include "game/state/SharedState.h"
 
 #include <glm/glm.hpp>
 
@@ -17,8 +18,8 @@ namespace game {
 class ItemMover : public engine::Behaviour {
 public:
     static engine::Handle<ItemMover> instance;
-    static engine::Handle<engine::GameObject> selectedItem;
-    static glm::vec3 previousPosition;
+    static inline engine::Handle<engine::GameObject>& selectedItem = sharedState.selectedItem;
+    static inline glm::vec3& previousPosition = sharedState.previousPosition;
 
     engine::LayerMask interactableLayer;
     float BottomYLimit = -2.0f;

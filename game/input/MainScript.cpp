@@ -10,12 +10,6 @@
 namespace game {
 
 engine::Handle<MainScript> MainScript::instance;
-engine::Event<glm::vec3> MainScript::OnMouseDown;
-engine::Event<> MainScript::OnMouseMoved;
-engine::Event<> MainScript::OnMouseEnded;
-float MainScript::maxHeightFromCenter = 0.0f;
-float MainScript::maxWidthFromCenter = 0.0f;
-engine::Bounds MainScript::bgBounds;
 
 int DepthValue(float y) {
     const int top = static_cast<int>(std::trunc(MainScript::maxHeightFromCenter * 10.0f));
@@ -45,7 +39,7 @@ void MainScript::Update() {
     if (input.touchCount() == 0) {
         return;
     }
-    const engine::Touch& touch = input.GetTouch(0);
+    const engine::Touch& touch = input.touch(0);
     switch (touch.phase) {
     case engine::TouchPhase::Began:
         if (world().IsPointerOverInterface(touch.position) || world().IsInterfaceElementSelected()) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/state/SharedState.h"
 
 #include <glm/glm.hpp>
 
@@ -21,13 +22,13 @@ public:
     engine::Handle<engine::GameObject> bgTransform;
 
     // These static events hide Behaviour::OnMouseDown on purpose: the names are the dispatcher's own.
-    static engine::Event<glm::vec3> OnMouseDown;
-    static engine::Event<> OnMouseMoved;
-    static engine::Event<> OnMouseEnded;
+    static inline engine::Event<glm::vec3>& OnMouseDown = sharedState.onMouseDown;
+    static inline engine::Event<>& OnMouseMoved = sharedState.onMouseMoved;
+    static inline engine::Event<>& OnMouseEnded = sharedState.onMouseEnded;
 
-    static float maxHeightFromCenter;
-    static float maxWidthFromCenter;
-    static engine::Bounds bgBounds;
+    static inline float& maxHeightFromCenter = sharedState.maxHeightFromCenter;
+    static inline float& maxWidthFromCenter = sharedState.maxWidthFromCenter;
+    static inline engine::Bounds& bgBounds = sharedState.bgBounds;
 
     void Awake() override;
     void OnEnable() override;

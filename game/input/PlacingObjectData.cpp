@@ -44,7 +44,7 @@ int PlacingObjectData::getSortingOrderToPlace() {
 }
 
 void PlacingObjectData::PlayObjectPlacedEvent(engine::GameObject* point) {
-    if (OnObjectPlaced.HasSubscribers()) {
+    if (OnObjectPlaced.hasSubscribers()) {
         OnObjectPlaced.Raise(point);
     }
 }

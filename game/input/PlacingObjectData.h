@@ -8,7 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/input/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 #include <memory>
 #include <vector>

@@ -50,26 +50,26 @@ constexpr std::int32_t firstArrayId = 3;
 
 const std::array<MemberType, 13>& memberTypes() {
     static const std::array<MemberType, 13> types = {
-        MemberType::ofPrimitiveArray(PrimitiveType::Single),
-        MemberType::ofPrimitiveArray(PrimitiveType::Single),
-        MemberType::ofPrimitiveArray(PrimitiveType::Single),
-        MemberType::ofPrimitiveArray(PrimitiveType::Single),
-        MemberType::ofPrimitiveArray(PrimitiveType::Int32),
-        MemberType::of(nrbf::BinaryType::StringArray),
-        MemberType::ofPrimitiveArray(PrimitiveType::Boolean),
-        MemberType::ofPrimitiveArray(PrimitiveType::Boolean),
-        MemberType::ofPrimitiveArray(PrimitiveType::Int32),
-        MemberType::ofPrimitiveArray(PrimitiveType::Boolean),
-        MemberType::ofPrimitiveArray(PrimitiveType::Int32),
-        MemberType::ofClass(std::string(structArrayName), libraryId),
-        MemberType::ofPrimitive(PrimitiveType::Single),
+        MemberType::OfPrimitiveArray(PrimitiveType::Single),
+        MemberType::OfPrimitiveArray(PrimitiveType::Single),
+        MemberType::OfPrimitiveArray(PrimitiveType::Single),
+        MemberType::OfPrimitiveArray(PrimitiveType::Single),
+        MemberType::OfPrimitiveArray(PrimitiveType::Int32),
+        MemberType::Of(nrbf::BinaryType::StringArray),
+        MemberType::OfPrimitiveArray(PrimitiveType::Boolean),
+        MemberType::OfPrimitiveArray(PrimitiveType::Boolean),
+        MemberType::OfPrimitiveArray(PrimitiveType::Int32),
+        MemberType::OfPrimitiveArray(PrimitiveType::Boolean),
+        MemberType::OfPrimitiveArray(PrimitiveType::Int32),
+        MemberType::OfClass(std::string(structArrayName), libraryId),
+        MemberType::OfPrimitive(PrimitiveType::Single),
     };
     return types;
 }
 
 const std::array<MemberType, 2>& structMemberTypes() {
-    static const std::array<MemberType, 2> types = {MemberType::ofPrimitive(PrimitiveType::Int32),
-                                                    MemberType::ofPrimitive(PrimitiveType::Int32)};
+    static const std::array<MemberType, 2> types = {MemberType::OfPrimitive(PrimitiveType::Int32),
+                                                    MemberType::OfPrimitive(PrimitiveType::Int32)};
     return types;
 }
 
@@ -84,7 +84,7 @@ public:
 
     std::optional<nrbf::Error> run(MyLevelData& out) {
         const nrbf::Object* root = graph_.root();
-        const nrbf::ClassObject* record = graph_.asClass(*root);
+        const nrbf::ClassObject* record = graph_.AsClass(*root);
         if (!record) {
             return failure("root object is not a class record", root->offset);
         }
@@ -92,7 +92,7 @@ public:
         if (layout.name != className) {
             return failure("root object is a '" + layout.name + "', not a MyLevelData", root->offset);
         }
-        const std::string* library = layout.libraryId ? graph_.libraryName(*layout.libraryId) : nullptr;
+        const std::string* library = layout.libraryId ? graph_.LibraryName(*layout.libraryId) : nullptr;
         if (!library || *library != MyLevelData::libraryName) {
             return failure("MyLevelData belongs to library '" +
                                (library ? *library : std::string("(system)")) + "', not '" +
@@ -124,7 +124,7 @@ private:
     }
 
     const nrbf::Value* member(std::size_t index) {
-        const nrbf::Value* value = graph_.member(*record_, memberNames[index]);
+        const nrbf::Value* value = graph_.Member(*record_, memberNames[index]);
         if (!value) {
             fail("MyLevelData has no member '" + std::string(memberNames[index]) + "'", root_->offset);
         }
@@ -144,8 +144,8 @@ private:
             return nullptr;
         }
         if (value->isReference()) {
-            object = graph_.find(value->id());
-            if (const nrbf::ArrayObject* a = graph_.asArray(*object); a && a->lengths.size() == 1) {
+            object = graph_.Find(value->id());
+            if (const nrbf::ArrayObject* a = graph_.AsArray(*object); a && a->lengths.size() == 1) {
                 return a;
             }
         }
@@ -171,7 +171,7 @@ private:
         bool failed = false;
         const nrbf::ArrayObject* a = primitiveArray(index, type, failed);
         if (a) {
-            out = nrbf::Graph::unpack<T>(*a);
+            out = nrbf::Graph::Unpack<T>(*a);
         }
         return !failed;
     }
@@ -198,13 +198,13 @@ private:
         }
         out.clear();
         out.reserve(a->elementCount);
-        for (const nrbf::Value& element : graph_.elements(*a)) {
+        for (const nrbf::Value& element : graph_.Elements(*a)) {
             if (element.isNull()) {
                 out.emplace_back();
                 continue;
             }
-            const nrbf::Object* target = element.isReference() ? graph_.find(element.id()) : nullptr;
-            const nrbf::StringObject* text = target ? graph_.asString(*target) : nullptr;
+            const nrbf::Object* target = element.isReference() ? graph_.Find(element.id()) : nullptr;
+            const nrbf::StringObject* text = target ? graph_.AsString(*target) : nullptr;
             if (!text) {
                 return fail("an entry of 'arrayOfSortingLayerName' is not a string", object->offset);
             }
@@ -228,9 +228,9 @@ private:
         out.reserve(a->elementCount);
         std::optional<std::size_t> checkedLayout; // the elements share one layout; check it once
         std::size_t childAt = 0, parentAt = 0;
-        for (const nrbf::Value& element : graph_.elements(*a)) {
-            const nrbf::Object* target = element.isReference() ? graph_.find(element.id()) : nullptr;
-            const nrbf::ClassObject* entry = target ? graph_.asClass(*target) : nullptr;
+        for (const nrbf::Value& element : graph_.Elements(*a)) {
+            const nrbf::Object* target = element.isReference() ? graph_.Find(element.id()) : nullptr;
+            const nrbf::ClassObject* entry = target ? graph_.AsClass(*target) : nullptr;
             if (!entry) {
                 return fail("an entry of 'arrayOfStructure' is not a serializationInfo",
                             target ? target->offset : object->offset);
@@ -244,7 +244,7 @@ private:
                 }
                 checkedLayout = entry->layout;
             }
-            const std::span<const nrbf::Value> members = graph_.members(*entry);
+            const std::span<const nrbf::Value> members = graph_.Members(*entry);
             out.push_back({static_cast<std::int32_t>(static_cast<std::uint32_t>(members[childAt].bits())),
                            static_cast<std::int32_t>(static_cast<std::uint32_t>(members[parentAt].bits()))});
         }
@@ -257,7 +257,7 @@ private:
         const nrbf::ClassLayout& layout = graph_.layouts()[entry.layout];
         for (std::size_t i = 0; i < layout.memberNames.size(); ++i) {
             if (layout.memberNames[i] == name) {
-                const nrbf::Value& value = graph_.members(entry)[i];
+                const nrbf::Value& value = graph_.Members(entry)[i];
                 if (value.kind != nrbf::Value::Kind::Primitive || value.primitive != PrimitiveType::Int32) {
                     return false;
                 }
@@ -300,23 +300,23 @@ MyLevelData::MyLevelData(const RoomListSizes& sizes)
 std::vector<std::uint8_t> MyLevelData::Encode() const {
     nrbf::Writer w;
     const std::size_t n = arrayOfPositionsX.size();
-    w.reserve(1024 + n * 40 + arrayOfStructure.size() * 9);
+    w.Reserve(1024 + n * 40 + arrayOfStructure.size() * 9);
 
-    w.header(rootId);
-    w.library(libraryId, libraryName);
+    w.Header(rootId);
+    w.Library(libraryId, libraryName);
     const std::array<std::string_view, 13>& names = memberNames;
-    w.classWithMembersAndTypes(rootId, {className, names, memberTypes(), libraryId});
+    w.ClassWithMembersAndTypes(rootId, {className, names, memberTypes(), libraryId});
     for (std::int32_t i = 0; i < 12; ++i) {
-        w.memberReference(firstArrayId + i);
+        w.MemberReference(firstArrayId + i);
     }
-    w.primitive(CameraX);
+    w.Primitive(CameraX);
 
     std::int32_t nextId = firstArrayId;
-    w.arraySinglePrimitive(nextId++, std::span<const float>(arrayOfPositionsX));
-    w.arraySinglePrimitive(nextId++, std::span<const float>(arrayOfPositionsY));
-    w.arraySinglePrimitive(nextId++, std::span<const float>(arrayOfPositionsZ));
-    w.arraySinglePrimitive(nextId++, std::span<const float>(arrayOfLocalScaleX));
-    w.arraySinglePrimitive(nextId++, std::span<const std::int32_t>(arrayOfBaseSortingOrder));
+    w.ArraySinglePrimitive(nextId++, std::span<const float>(arrayOfPositionsX));
+    w.ArraySinglePrimitive(nextId++, std::span<const float>(arrayOfPositionsY));
+    w.ArraySinglePrimitive(nextId++, std::span<const float>(arrayOfPositionsZ));
+    w.ArraySinglePrimitive(nextId++, std::span<const float>(arrayOfLocalScaleX));
+    w.ArraySinglePrimitive(nextId++, std::span<const std::int32_t>(arrayOfBaseSortingOrder));
     const std::int32_t stringArrayId = nextId++;
     // A .NET writer looks up every object it meets and spends one id per lookup, unless the object
     // is the one it looked up just before; a new string takes the id of its lookup. We follow that so
@@ -337,17 +337,17 @@ std::vector<std::uint8_t> MyLevelData::Encode() const {
     std::int32_t nextObjectId = firstArrayId + 12;
     const std::string* previous = nullptr;
     std::int32_t previousId = 0;
-    w.arraySingleString(stringArrayId, static_cast<std::int32_t>(arrayOfSortingLayerName.size()));
+    w.ArraySingleString(stringArrayId, static_cast<std::int32_t>(arrayOfSortingLayerName.size()));
     for (const std::string& name : arrayOfSortingLayerName) {
         if (previous && *previous == name) {
-            w.memberReference(previousId);
+            w.MemberReference(previousId);
             continue;
         }
         const std::int32_t* known = findWritten(name);
         const std::int32_t lookupId = nextObjectId++;
         if (known) {
             previousId = *known;
-            w.memberReference(previousId);
+            w.MemberReference(previousId);
         } else {
             previousId = lookupId;
             written.emplace_back(name, lookupId);
@@ -358,38 +358,38 @@ std::vector<std::uint8_t> MyLevelData::Encode() const {
                     writtenIndex.emplace(name, lookupId);
                 }
             }
-            w.string(lookupId, name);
+            w.String(lookupId, name);
         }
         previous = &name;
     }
-    w.arraySinglePrimitive(nextId++, arrayOfIsAllowToDrag);
-    w.arraySinglePrimitive(nextId++, arrayOfActiveStatus);
-    w.arraySinglePrimitive(nextId++, std::span<const std::int32_t>(arrayOfGeneratorObjectUsed));
-    w.arraySinglePrimitive(nextId++, arrayOfSwitcherObjectsUsed);
-    w.arraySinglePrimitive(nextId++, std::span<const std::int32_t>(arrayOfStateChangerObjectsUsed));
+    w.ArraySinglePrimitive(nextId++, arrayOfIsAllowToDrag);
+    w.ArraySinglePrimitive(nextId++, arrayOfActiveStatus);
+    w.ArraySinglePrimitive(nextId++, std::span<const std::int32_t>(arrayOfGeneratorObjectUsed));
+    w.ArraySinglePrimitive(nextId++, arrayOfSwitcherObjectsUsed);
+    w.ArraySinglePrimitive(nextId++, std::span<const std::int32_t>(arrayOfStateChangerObjectsUsed));
 
     const std::int32_t lengths[] = {static_cast<std::int32_t>(arrayOfStructure.size())};
-    w.binaryArray(nextId++, nrbf::BinaryArrayType::Single, lengths, {},
-                  MemberType::ofClass(std::string(structName), libraryId));
+    w.BinaryArray(nextId++, nrbf::BinaryArrayType::Single, lengths, {},
+                  MemberType::OfClass(std::string(structName), libraryId));
     std::int32_t metadataId = 0;
     for (const serializationInfo& info : arrayOfStructure) {
         const std::int32_t id = -nextObjectId++;
         if (metadataId == 0) {
             metadataId = id;
             const std::array<std::string_view, 2>& structNames = structMemberNames;
-            w.classWithMembersAndTypes(id, {structName, structNames, structMemberTypes(), libraryId});
+            w.ClassWithMembersAndTypes(id, {structName, structNames, structMemberTypes(), libraryId});
         } else {
-            w.classWithId(id, metadataId);
+            w.ClassWithId(id, metadataId);
         }
-        w.primitive(info.childIndex);
-        w.primitive(info.parentIndex);
+        w.Primitive(info.childIndex);
+        w.Primitive(info.parentIndex);
     }
-    w.messageEnd();
-    return w.take();
+    w.MessageEnd();
+    return w.Take();
 }
 
 nrbf::Result<MyLevelData> MyLevelData::Decode(std::span<const std::uint8_t> bytes) {
-    nrbf::Result<nrbf::Graph> graph = nrbf::Reader::read(bytes);
+    nrbf::Result<nrbf::Graph> graph = nrbf::Reader::Read(bytes);
     if (!graph) {
         return graph.error();
     }

@@ -10,14 +10,15 @@
 #include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
 #include "game/input/Interactable.h"
-#include "game/input/LockerObject.h"
 #include "game/input/MainScript.h"
-#include "game/input/ObjectGenerator.h"
 #include "game/input/PlacingObjectData.h"
-#include "game/input/StateChangerObject.h"
-#include "game/input/SwitcherObject.h"
+#include "game/input/SortingRenderers.h"
 #include "game/persistence/MyLevelData.h"
-#include "game/shell/GameManager.h"
+#include "game/props/stateful/LockerObject.h"
+#include "game/props/stateful/ObjectGenerator.h"
+#include "game/props/stateful/StateChangerObject.h"
+#include "game/props/stateful/SwitcherObject.h"
+#include "game/state/GameManager.h"
 
 #include <algorithm>
 #include <optional>
@@ -105,22 +106,11 @@ void StateSaverAndLoader::RefreshAreas() {
 
 void StateSaverAndLoader::ChangeMySortingOrder(engine::GameObject& item) {
     const int d = DepthValue(item.transform().position().y);
-    const auto sprites = item.GetComponentsInChildren<engine::SpriteRenderer>(true);
-    if (!sprites.empty()) {
-        const int b = sprites.front()->sortingOrder;
-        for (auto* r : sprites) {
-            r->sortingLayerName = "Default";
-            r->sortingOrder = d + (r->sortingOrder - b);
-        }
-    }
-    const auto meshes = item.GetComponentsInChildren<engine::SkinnedSpriteMesh>(true);
-    if (!meshes.empty()) {
-        const int b = meshes.front()->sortingOrder;
-        for (auto* r : meshes) {
-            r->sortingLayerName = "Default";
-            r->sortingOrder = d + (r->sortingOrder - b);
-        }
-    }
+    // Each kind of renderer keeps its parts' distances to its own first part.
+    ForEachSortingRenderer(item, true, [d](engine::Renderer& r, int first) {
+        r.sortingLayerName = "Default";
+        r.sortingOrder = d + (r.sortingOrder - first);
+    });
 }
 
 void StateSaverAndLoader::SaveTheState() {

@@ -5,19 +5,18 @@
 #include "engine/core/World.h"
 #include "engine/driver/ComponentState.h"
 #include "engine/platform/Log.h"
-#include "game/shell/GameManager.h"
+#include "game/ProjectSettings.h"
 #include "game/shell/ScreenFader.h"
+#include "game/state/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
 
-int LoadingScene::SceneNumber = 0;
-
 void LoadingScene::LoadScene(engine::World& world, int sceneNumber) {
     SceneNumber = sceneNumber;
-    world.scenes().LoadSceneAsync("LoadingScene");
+    world.scenes().LoadSceneAsync(std::string(scenes::kLoading));
 }
 
 void LoadingScene::Start() {
@@ -81,9 +80,9 @@ void LoadingScene::goToNextScene() {
         // A room that is not built yet must not strand the player: back to the town map.
         engine::Log::Error("LoadingScene::goToNextScene(): scene \"" + *name +
                            "\" is not there; back to the town map");
-        const auto town = world().scenes().NameOf(1);
-        if (town && world().scenes().Exists(*town)) {
-            world().scenes().LoadSceneAsync(*town);
+        const std::string town(scenes::kTownMap);
+        if (world().scenes().Exists(town)) {
+            world().scenes().LoadSceneAsync(town);
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/state/SharedState.h"
 
 namespace engine {
 class World;
@@ -16,7 +17,7 @@ namespace game {
 // loads the scene numbered SceneNumber. The only way into the rooms.
 class LoadingScene : public engine::Behaviour {
 public:
-    static int SceneNumber;
+    static inline int& SceneNumber = sharedState.sceneNumber;
 
     engine::Handle<engine::Image> LoadingBar;
     engine::Handle<engine::Text> percentageText;

@@ -7,12 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/ProjectSettings.h"
 #include "game/shell/ExitSequence.h"
-#include "game/shell/GameManager.h"
+#include "game/state/GameManager.h"
 
 namespace game {
-
-engine::Handle<engine::GameObject> MainMenuScript::bgMusic;
 
 namespace {
 
@@ -124,7 +123,7 @@ void MainMenuScript::OnClickPlayButton() {
         EnableAnimator(title, false);
         title->transform().setLocalScale({0.7f, 0.7f, 1.0f});
     }
-    StartSequence(ExitSequence(world(), 1));
+    StartSequence(ExitSequence(world(), scenes::NumberOf(scenes::kTownMap)));
 }
 
 void MainMenuScript::OnClickRateUs() {

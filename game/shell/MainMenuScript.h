@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "game/state/SharedState.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ namespace game {
 class MainMenuScript : public engine::Behaviour {
 public:
     // The music object that plays on through every scene until the menu is opened again.
-    static engine::Handle<engine::GameObject> bgMusic;
+    static inline engine::Handle<engine::GameObject>& bgMusic = sharedState.bgMusic;
 
     // The buttons carry a Button and an Animator; the animators start disabled and the play and
     // rate-us buttons start not interactable, until the intro has brought them in.

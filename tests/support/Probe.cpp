@@ -82,8 +82,6 @@ void Probe::OnDestroy() {
 }
 
 namespace {
-const bool named = engine::RegisterEnumNames<ProbeMode>(
-    {{"Idle", ProbeMode::Idle}, {"Slow", ProbeMode::Slow}, {"Fast", ProbeMode::Fast}});
 const bool registered = engine::RegisterType<Probe, engine::Behaviour>("TestProbe", [](auto& t) {
     t.field("label", &Probe::label);
     t.field("count", &Probe::count);

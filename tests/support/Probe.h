@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
@@ -15,6 +16,16 @@ namespace support {
 // kind (plain, object reference, component reference, list of references) for scene and copy tests.
 // A reflected enum with names (scene files may write "Fast" or 2).
 enum class ProbeMode { Idle = 0, Slow = 1, Fast = 2 };
+
+} // namespace support
+
+template <> struct engine::EnumNames<support::ProbeMode> {
+    static constexpr EnumName names[] = {{"Idle", support::ProbeMode::Idle},
+                                         {"Slow", support::ProbeMode::Slow},
+                                         {"Fast", support::ProbeMode::Fast}};
+};
+
+namespace support {
 
 class Probe : public engine::Behaviour {
 public:

@@ -42,6 +42,10 @@ void WorldFixture::Release(glm::vec2 screen, int finger) {
 }
 
 void WorldFixture::DefineScene(const std::string& name, std::function<void(engine::World&)> build) {
+    support::DefineScene(*world_, name, std::move(build));
+}
+
+void DefineScene(engine::World& world, const std::string& name, std::function<void(engine::World&)> build) {
     engine::SceneSource source;
     source.exists = [name](const std::string& n) {
         return n == name;
@@ -50,7 +54,7 @@ void WorldFixture::DefineScene(const std::string& name, std::function<void(engin
         build(w);
         return true;
     };
-    world_->scenes().RegisterScene(name, std::move(source));
+    world.scenes().RegisterScene(name, std::move(source));
 }
 
 const std::filesystem::path& WorldFixture::assetRoot() {

@@ -11,6 +11,10 @@
 
 namespace support {
 
+// Registers a scene made in code on `world`: `build` runs while the world constructs, as a scene
+// file would.
+void DefineScene(engine::World& world, const std::string& name, std::function<void(engine::World&)> build);
+
 // A fresh headless world per test, with shortcuts for building small trees, stepping frames,
 // touching the screen, registering scenes built in code and writing asset files to a temporary
 // asset folder. Clears the Probe event log.

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
@@ -274,30 +275,6 @@ TEST_F(AnimatorTest, CopiesShareTheClipListAndStartInTheDefaultState) {
     ASSERT_EQ(c->clips.size(), 2u);
     EXPECT_EQ(c->clips[1], animator.clips[1]);
     EXPECT_EQ(c->currentState(), "Idle");
-}
-
-TEST_F(AnimatorTest, MalformedClipsAreRejectedWithAReason) {
-    const char* cases[] = {
-        R"([1, 2])",
-        R"({"name": "a"})",
-        R"({"length": -1})",
-        R"({"length": 1, "loop": 1})",
-        R"({"length": 1, "tracks": [{"property": "wobble", "keys": [{"time": 0, "value": 1}]}]})",
-        R"({"length": 1, "tracks": [{"property": "position", "keys": []}]})",
-        R"({"length": 1, "tracks": [{"property": "position", "keys": [{"time": 0, "value": 3}]}]})",
-        R"({"length": 1, "tracks": [{"property": "active", "keys": [{"time": 0, "value": 1}]}]})",
-        R"({"length": 1, "tracks": [{"property": "sprite", "keys": [{"time": 0, "value": "art/missing.svg"}]}]})",
-        R"({"length": 1, "events": [{"time": 2, "function": "Tick"}]})",
-        R"({"length": 1, "events": [{"time": 0.5}]})",
-        R"({"length": 1, "events": [{"time": 0.5, "function": "Count", "int": "seven"}]})",
-    };
-    for (const char* text : cases) {
-        std::string error;
-        EXPECT_FALSE(
-            AnimationClip::FromJson(nlohmann::json::parse(text), "clip", &world.service<Assets>(), error))
-            << text;
-        EXPECT_FALSE(error.empty()) << text;
-    }
 }
 
 } // namespace

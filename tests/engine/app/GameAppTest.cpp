@@ -3,8 +3,8 @@
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
-#include "engine/platform/TempFolder.h"
 #include "game/ProjectSettings.h"
+#include "support/TempFolder.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
             game::ApplyProjectSettings(w);
             auto scenes = w.scenes().buildList();
             scenes.push_back("Driver Test");
-            w.scenes().SetBuildList(scenes);
+            w.scenes().setBuildList(scenes);
         });
         std::istringstream in(script);
         return app->Run(in, out, err);
@@ -89,11 +89,11 @@ TEST_F(GameAppTest, StoredKeysLastIntoTheNextRun) {
 
 TEST_F(GameAppTest, TheNetworkSettingReachesTheDevice) {
     ASSERT_EQ(Run("quit\n"), 0);
-    EXPECT_FALSE(app->world()->service<engine::Device>().IsNetworkReachable());
+    EXPECT_FALSE(app->world()->service<engine::Device>().networkReachable());
     AppOptions options;
     options.networkReachable = true;
     ASSERT_EQ(Run("quit\n", options), 0);
-    EXPECT_TRUE(app->world()->service<engine::Device>().IsNetworkReachable());
+    EXPECT_TRUE(app->world()->service<engine::Device>().networkReachable());
 }
 
 TEST_F(GameAppTest, TheSeedRepeatsARun) {

@@ -1,3 +1,5 @@
+#include "engine/core/FieldByName.h"
+
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"

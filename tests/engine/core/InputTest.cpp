@@ -11,7 +11,7 @@ using engine::TouchPhase;
 class InputTest : public support::WorldFixture {
 protected:
     engine::Input& input() { return world().input(); }
-    TouchPhase Phase0() { return input().GetTouch(0).phase; }
+    TouchPhase Phase0() { return input().touch(0).phase; }
 };
 
 TEST_F(InputTest, PressAndReleaseQueuedTogetherStillGiveABeganAndThenAnEndedFrame) {
@@ -20,18 +20,18 @@ TEST_F(InputTest, PressAndReleaseQueuedTogetherStillGiveABeganAndThenAnEndedFram
     Step();
     ASSERT_EQ(input().touchCount(), 1);
     EXPECT_EQ(Phase0(), TouchPhase::Began);
-    EXPECT_TRUE(input().GetMouseButtonDown());
-    EXPECT_TRUE(input().GetMouseButton());
-    EXPECT_FALSE(input().GetMouseButtonUp());
+    EXPECT_TRUE(input().mouseButtonDown());
+    EXPECT_TRUE(input().mouseButtonHeld());
+    EXPECT_FALSE(input().mouseButtonUp());
     Step();
     ASSERT_EQ(input().touchCount(), 1);
     EXPECT_EQ(Phase0(), TouchPhase::Ended);
-    EXPECT_FALSE(input().GetMouseButtonDown());
-    EXPECT_TRUE(input().GetMouseButtonUp());
-    EXPECT_FALSE(input().GetMouseButton());
+    EXPECT_FALSE(input().mouseButtonDown());
+    EXPECT_TRUE(input().mouseButtonUp());
+    EXPECT_FALSE(input().mouseButtonHeld());
     Step();
     EXPECT_EQ(input().touchCount(), 0);
-    EXPECT_FALSE(input().GetMouseButtonUp());
+    EXPECT_FALSE(input().mouseButtonUp());
 }
 
 TEST_F(InputTest, PhasesOfADrag) {
@@ -44,8 +44,8 @@ TEST_F(InputTest, PhasesOfADrag) {
     MoveTo({30, 20}); // several moves in one frame add up
     Step();
     EXPECT_EQ(Phase0(), TouchPhase::Moved);
-    EXPECT_EQ(input().GetTouch(0).position, glm::vec2(30, 20));
-    EXPECT_EQ(input().GetTouch(0).deltaPosition, glm::vec2(20, 10));
+    EXPECT_EQ(input().touch(0).position, glm::vec2(30, 20));
+    EXPECT_EQ(input().touch(0).deltaPosition, glm::vec2(20, 10));
     EXPECT_EQ(input().pointerPosition(), glm::vec2(30, 20));
     MoveTo({30, 20});
     Step();
@@ -53,7 +53,7 @@ TEST_F(InputTest, PhasesOfADrag) {
     input().Push({engine::InputEvent::Kind::FingerCancel, 0, {30, 20}, true});
     Step();
     EXPECT_EQ(Phase0(), TouchPhase::Canceled);
-    EXPECT_TRUE(input().GetMouseButtonUp());
+    EXPECT_TRUE(input().mouseButtonUp());
 }
 
 TEST_F(InputTest, PressReleasePressInOneBatchIsTwoTaps) {
@@ -69,26 +69,26 @@ TEST_F(InputTest, PressReleasePressInOneBatchIsTwoTaps) {
     }
     EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
                                                TouchPhase::Ended}));
-    EXPECT_EQ(input().GetTouch(0).position, glm::vec2(5, 5));
+    EXPECT_EQ(input().touch(0).position, glm::vec2(5, 5));
 }
 
 TEST_F(InputTest, PointerFollowsFingerZero) {
     Press({500, 500}, 1);
     Step();
-    EXPECT_FALSE(input().GetMouseButtonDown()) << "another finger is not the pointer";
-    EXPECT_FALSE(input().GetMouseButton());
+    EXPECT_FALSE(input().mouseButtonDown()) << "another finger is not the pointer";
+    EXPECT_FALSE(input().mouseButtonHeld());
     Press({100, 100}, 0);
     Step();
     EXPECT_EQ(input().touchCount(), 2);
-    EXPECT_TRUE(input().GetMouseButtonDown());
+    EXPECT_TRUE(input().mouseButtonDown());
     EXPECT_EQ(input().pointerPosition(), glm::vec2(100, 100));
     MoveTo({600, 600}, 1);
     Release({500, 500}, 1);
     Step();
     Step();
     EXPECT_EQ(input().pointerPosition(), glm::vec2(100, 100));
-    EXPECT_TRUE(input().GetMouseButton());
-    EXPECT_FALSE(input().GetMouseButtonUp()) << "finger 1 lifting is not a pointer release";
+    EXPECT_TRUE(input().mouseButtonHeld());
+    EXPECT_FALSE(input().mouseButtonUp()) << "finger 1 lifting is not a pointer release";
 }
 
 TEST_F(InputTest, SingleTouchModeReportsOneTouchAndBackKeyLastsOneFrame) {

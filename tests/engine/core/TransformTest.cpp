@@ -1,19 +1,14 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/World.h"
+#include "support/ExpectNear.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr float kEps = 1e-4f;
-
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what = "") {
-    EXPECT_NEAR(a.x, b.x, kEps) << what;
-    EXPECT_NEAR(a.y, b.y, kEps) << what;
-    EXPECT_NEAR(a.z, b.z, kEps) << what;
-}
+using support::ExpectNear;
 
 glm::vec3 Rotate(const glm::quat& q, const glm::vec3& v) {
     return q * v;
@@ -114,38 +109,8 @@ TEST_F(TransformTest, SiblingOrderFollowsCreationAndSetSiblingIndex) {
     auto& outside = Make("Outside");
     outside.SetParent(&parent);
     EXPECT_EQ(outside.siblingIndex(), 3) << "a new child goes last";
-    EXPECT_EQ(parent.transform().GetChild(0), &c.transform());
+    EXPECT_EQ(parent.transform().child(0), &c.transform());
     EXPECT_EQ(parent.transform().Find("B"), &b.transform());
-}
-
-struct EulerCase {
-    glm::vec3 degrees;
-    glm::vec3 xAxisGoesTo; // where (1, 0, 0) ends up
-};
-
-class Euler : public ::testing::TestWithParam<EulerCase> {};
-
-TEST_P(Euler, AppliesZThenXThenYAndRoundTrips) {
-    const EulerCase& c = GetParam();
-    const glm::quat q = engine::QuatFromEuler(c.degrees);
-    ExpectNear(q * glm::vec3(1, 0, 0), c.xAxisGoesTo);
-    const glm::quat back = engine::QuatFromEuler(engine::EulerFromQuat(q));
-    ExpectNear(back * glm::vec3(1, 0, 0), q * glm::vec3(1, 0, 0));
-    ExpectNear(back * glm::vec3(0, 1, 0), q * glm::vec3(0, 1, 0));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Euler,
-                         ::testing::Values(EulerCase{{0, 0, 90}, {0, 1, 0}},
-                                           EulerCase{{0, 0, -90}, {0, -1, 0}},
-                                           EulerCase{{0, 90, 0}, {0, 0, -1}},
-                                           EulerCase{{90, 0, 90}, {0, 0, 1}},
-                                           EulerCase{{0, 90, 90}, {0, 1, 0}},
-                                           EulerCase{{30, 40, 50}, {0.73861f, 0.66341f, -0.11976f}}));
-
-TEST(EulerAngles, AreReportedInZeroTo360) {
-    const glm::vec3 e = engine::EulerFromQuat(engine::QuatFromEuler({0, 0, -30}));
-    EXPECT_NEAR(e.z, 330.0f, 1e-3f);
-    EXPECT_NEAR(engine::EulerFromQuat(engine::QuatFromEuler({0, 0, 360})).z, 0.0f, 1e-3f);
 }
 
 } // namespace

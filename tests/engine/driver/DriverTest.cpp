@@ -36,7 +36,7 @@ public:
     void Update() override {
         const auto& input = world().input();
         if (input.touchCount() > 0) {
-            const auto& t = input.GetTouch(0);
+            const auto& t = input.touch(0);
             seen.push_back({world().time().frameCount(), world().time().time(), t.phase, t.position});
         }
         if (input.backKeyDown()) {
@@ -61,7 +61,7 @@ public:
     double finishedAt = -1.0;
     void Update() override {
         const auto& input = world().input();
-        if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Ended) {
+        if (input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Ended) {
             StartSequence(Run());
         }
     }
@@ -165,7 +165,7 @@ TEST_F(DriverTest, DragWaitsForATweenStartedByTheDrop) {
     struct Snap : engine::Behaviour {
         void Update() override {
             const auto& input = world().input();
-            if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Ended) {
+            if (input.touchCount() > 0 && input.touch(0).phase == TouchPhase::Ended) {
                 world().service<engine::Tweens>().Move(gameObject(), {4, 0, 0}, 0.25f);
             }
         }
@@ -312,7 +312,7 @@ TEST_F(DriverTest, SetprefThenPrefsShowsTheKeys) {
 }
 
 TEST_F(DriverTest, LoadSwitchesByNameOrNumberAndWaitsForTheScene) {
-    world().scenes().SetBuildList({"Menu", "Room"});
+    world().scenes().setBuildList({"Menu", "Room"});
     DefineScene("Menu", [](engine::World& w) { w.CreateObject("MenuRoot"); });
     DefineScene("Room", [](engine::World& w) { w.CreateObject("RoomRoot"); });
     ASSERT_EQ(Play("load 1\nexpect /RoomRoot exists == true\nload Menu\nexpect - scene == Menu\n"), 0)

@@ -20,60 +20,60 @@ constexpr std::int32_t lib = 2;
 // array that follows.
 std::vector<std::uint8_t> sampleStream() {
     Writer w;
-    w.header(1);
-    w.library(lib, "Sample, Version=1.0.0.0");
+    w.Header(1);
+    w.Library(lib, "Sample, Version=1.0.0.0");
     const std::array<std::string_view, 10> allNames = {"flag",  "small", "letter",  "big",   "ratio",
                                                        "title", "again", "nothing", "inner", "items"};
     const std::array<MemberType, 10> types = {
-        MemberType::ofPrimitive(PrimitiveType::Boolean),
-        MemberType::ofPrimitive(PrimitiveType::Int16),
-        MemberType::ofPrimitive(PrimitiveType::Char),
-        MemberType::ofPrimitive(PrimitiveType::Int64),
-        MemberType::ofPrimitive(PrimitiveType::Double),
-        MemberType::of(BinaryType::String),
-        MemberType::of(BinaryType::String),
-        MemberType::of(BinaryType::Object),
-        MemberType::of(BinaryType::Object),
-        MemberType::of(BinaryType::ObjectArray),
+        MemberType::OfPrimitive(PrimitiveType::Boolean),
+        MemberType::OfPrimitive(PrimitiveType::Int16),
+        MemberType::OfPrimitive(PrimitiveType::Char),
+        MemberType::OfPrimitive(PrimitiveType::Int64),
+        MemberType::OfPrimitive(PrimitiveType::Double),
+        MemberType::Of(BinaryType::String),
+        MemberType::Of(BinaryType::String),
+        MemberType::Of(BinaryType::Object),
+        MemberType::Of(BinaryType::Object),
+        MemberType::Of(BinaryType::ObjectArray),
     };
-    w.classWithMembersAndTypes(1, {"Outer", allNames, types, lib});
-    w.primitive(true);
-    w.verbatim(std::array<std::uint8_t, 2>{0xfe, 0xff});       // int16 -2
-    w.verbatim(std::array<std::uint8_t, 3>{0xe2, 0x82, 0xac}); // '€'
-    w.primitive(std::int64_t{-5000000000});
-    w.primitive(0.25);
-    w.string(2, "Grüße");
-    w.memberReference(2);
-    w.objectNull();
-    w.library(3, "Other");
+    w.ClassWithMembersAndTypes(1, {"Outer", allNames, types, lib});
+    w.Primitive(true);
+    w.Verbatim(std::array<std::uint8_t, 2>{0xfe, 0xff});       // int16 -2
+    w.Verbatim(std::array<std::uint8_t, 3>{0xe2, 0x82, 0xac}); // '€'
+    w.Primitive(std::int64_t{-5000000000});
+    w.Primitive(0.25);
+    w.String(2, "Grüße");
+    w.MemberReference(2);
+    w.ObjectNull();
+    w.Library(3, "Other");
     const std::array<std::string_view, 1> innerNames = {"value"};
-    const std::array<MemberType, 1> innerTypes = {MemberType::ofPrimitive(PrimitiveType::Single)};
-    w.classWithMembersAndTypes(-4, {"Inner", innerNames, innerTypes, 3});
-    w.primitive(1.5f);
-    w.memberReference(5);
+    const std::array<MemberType, 1> innerTypes = {MemberType::OfPrimitive(PrimitiveType::Single)};
+    w.ClassWithMembersAndTypes(-4, {"Inner", innerNames, innerTypes, 3});
+    w.Primitive(1.5f);
+    w.MemberReference(5);
     // object[] { 7, null, null, null, "x", 2.5f }
-    w.arraySingleObject(5, 6);
-    w.memberPrimitiveTyped(std::int32_t{7});
-    w.nullRun(3);
-    w.string(6, "x");
-    w.memberPrimitiveTyped(2.5f);
-    w.messageEnd();
-    return w.take();
+    w.ArraySingleObject(5, 6);
+    w.MemberPrimitiveTyped(std::int32_t{7});
+    w.NullRun(3);
+    w.String(6, "x");
+    w.MemberPrimitiveTyped(2.5f);
+    w.MessageEnd();
+    return w.Take();
 }
 
 TEST(NrbfReader, ReadsEveryMemberKind) {
     const std::vector<std::uint8_t> bytes = sampleStream();
-    auto graph = Reader::read(bytes);
+    auto graph = Reader::Read(bytes);
     ASSERT_TRUE(graph.ok()) << graph.error().message;
     const Object* root = graph->root();
     ASSERT_NE(root, nullptr);
-    const ClassObject* outer = graph->asClass(*root);
+    const ClassObject* outer = graph->AsClass(*root);
     ASSERT_NE(outer, nullptr);
     EXPECT_EQ(graph->layouts()[outer->layout].name, "Outer");
-    EXPECT_EQ(*graph->libraryName(*graph->layouts()[outer->layout].libraryId), "Sample, Version=1.0.0.0");
+    EXPECT_EQ(*graph->LibraryName(*graph->layouts()[outer->layout].libraryId), "Sample, Version=1.0.0.0");
 
     auto member = [&](const char* name) {
-        return *graph->member(*outer, name);
+        return *graph->Member(*outer, name);
     };
     EXPECT_EQ(member("flag").bits(), 1u);
     EXPECT_EQ(static_cast<std::int16_t>(member("small").bits()), -2);
@@ -87,25 +87,25 @@ TEST(NrbfReader, ReadsEveryMemberKind) {
     // The inline string and the reference to it name the same object.
     ASSERT_TRUE(member("title").isReference());
     EXPECT_EQ(member("title").id(), member("again").id());
-    EXPECT_EQ(graph->asString(*graph->find(member("title").id()))->value, "Grüße");
+    EXPECT_EQ(graph->AsString(*graph->Find(member("title").id()))->value, "Grüße");
     EXPECT_TRUE(member("nothing").isNull());
 
-    const Object* inner = graph->find(member("inner").id());
+    const Object* inner = graph->Find(member("inner").id());
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->id, -4);
-    const ClassObject* innerClass = graph->asClass(*inner);
+    const ClassObject* innerClass = graph->AsClass(*inner);
     ASSERT_NE(innerClass, nullptr);
-    EXPECT_EQ(*graph->libraryName(*graph->layouts()[innerClass->layout].libraryId), "Other");
-    EXPECT_EQ(graph->members(*innerClass)[0].bits(), 0x3fc00000u);
+    EXPECT_EQ(*graph->LibraryName(*graph->layouts()[innerClass->layout].libraryId), "Other");
+    EXPECT_EQ(graph->Members(*innerClass)[0].bits(), 0x3fc00000u);
 
-    const ArrayObject* items = graph->asArray(*graph->find(member("items").id()));
+    const ArrayObject* items = graph->AsArray(*graph->Find(member("items").id()));
     ASSERT_NE(items, nullptr);
-    const auto elements = graph->elements(*items);
+    const auto elements = graph->Elements(*items);
     ASSERT_EQ(elements.size(), 6u);
     EXPECT_EQ(elements[0].primitive, PrimitiveType::Int32);
     EXPECT_EQ(elements[0].bits(), 7u);
     EXPECT_TRUE(elements[1].isNull() && elements[2].isNull() && elements[3].isNull());
-    EXPECT_EQ(graph->asString(*graph->find(elements[4].id()))->value, "x");
+    EXPECT_EQ(graph->AsString(*graph->Find(elements[4].id()))->value, "x");
     EXPECT_EQ(elements[5].primitive, PrimitiveType::Single);
 }
 
@@ -113,65 +113,65 @@ TEST(NrbfReader, ReadsEveryMemberKind) {
 // system classes name no library.
 TEST(NrbfReader, ReadsUntypedAndSystemClasses) {
     Writer w;
-    w.header(1);
-    w.library(lib, "L");
+    w.Header(1);
+    w.Library(lib, "L");
     // ClassWithMembers: names but no types; the value follows as MemberPrimitiveTyped.
-    w.verbatim(std::array<std::uint8_t, 1>{static_cast<std::uint8_t>(RecordType::ClassWithMembers)});
-    w.verbatim(std::array<std::uint8_t, 4>{1, 0, 0, 0});
-    w.verbatim(std::array<std::uint8_t, 2>{1, 'C'});
-    w.verbatim(std::array<std::uint8_t, 4>{2, 0, 0, 0});
-    w.verbatim(std::array<std::uint8_t, 2>{1, 'a'});
-    w.verbatim(std::array<std::uint8_t, 2>{1, 'b'});
-    w.verbatim(std::array<std::uint8_t, 4>{lib, 0, 0, 0});
-    w.memberPrimitiveTyped(std::int32_t{42});
-    w.memberReference(3);
+    w.Verbatim(std::array<std::uint8_t, 1>{static_cast<std::uint8_t>(RecordType::ClassWithMembers)});
+    w.Verbatim(std::array<std::uint8_t, 4>{1, 0, 0, 0});
+    w.Verbatim(std::array<std::uint8_t, 2>{1, 'C'});
+    w.Verbatim(std::array<std::uint8_t, 4>{2, 0, 0, 0});
+    w.Verbatim(std::array<std::uint8_t, 2>{1, 'a'});
+    w.Verbatim(std::array<std::uint8_t, 2>{1, 'b'});
+    w.Verbatim(std::array<std::uint8_t, 4>{lib, 0, 0, 0});
+    w.MemberPrimitiveTyped(std::int32_t{42});
+    w.MemberReference(3);
     const std::array<std::string_view, 1> names = {"m_value"};
-    const std::array<MemberType, 1> types = {MemberType::ofPrimitive(PrimitiveType::Int32)};
-    w.classWithMembersAndTypes(3, {"System.Int32Box", names, types, std::nullopt});
-    w.primitive(std::int32_t{9});
-    w.messageEnd();
-    auto graph = Reader::read(w.bytes());
+    const std::array<MemberType, 1> types = {MemberType::OfPrimitive(PrimitiveType::Int32)};
+    w.ClassWithMembersAndTypes(3, {"System.Int32Box", names, types, std::nullopt});
+    w.Primitive(std::int32_t{9});
+    w.MessageEnd();
+    auto graph = Reader::Read(w.bytes());
     ASSERT_TRUE(graph.ok()) << graph.error().message;
-    const ClassObject* root = graph->asClass(*graph->root());
-    EXPECT_EQ(graph->member(*root, "a")->bits(), 42u);
-    const ClassObject* box = graph->asClass(*graph->find(graph->member(*root, "b")->id()));
+    const ClassObject* root = graph->AsClass(*graph->root());
+    EXPECT_EQ(graph->Member(*root, "a")->bits(), 42u);
+    const ClassObject* box = graph->AsClass(*graph->Find(graph->Member(*root, "b")->id()));
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(graph->layouts()[box->layout].libraryId.has_value());
-    EXPECT_EQ(graph->members(*box)[0].bits(), 9u);
+    EXPECT_EQ(graph->Members(*box)[0].bits(), 9u);
 }
 
 // Multi-dimensional and struct arrays arrive as BinaryArray records.
 TEST(NrbfReader, ReadsBinaryArrays) {
     Writer w;
-    w.header(1);
-    w.library(lib, "L");
+    w.Header(1);
+    w.Library(lib, "L");
     const std::array<std::string_view, 2> names = {"grid", "jagged"};
-    const std::array<MemberType, 2> types = {MemberType::ofPrimitiveArray(PrimitiveType::Int32),
-                                             MemberType::of(BinaryType::Object)};
-    w.classWithMembersAndTypes(1, {"Holder", names, types, lib});
-    w.memberReference(2);
-    w.memberReference(3);
+    const std::array<MemberType, 2> types = {MemberType::OfPrimitiveArray(PrimitiveType::Int32),
+                                             MemberType::Of(BinaryType::Object)};
+    w.ClassWithMembersAndTypes(1, {"Holder", names, types, lib});
+    w.MemberReference(2);
+    w.MemberReference(3);
     const std::int32_t grid[] = {2, 3};
-    w.binaryArray(2, BinaryArrayType::Rectangular, grid, {}, MemberType::ofPrimitive(PrimitiveType::Int32));
+    w.BinaryArray(2, BinaryArrayType::Rectangular, grid, {}, MemberType::OfPrimitive(PrimitiveType::Int32));
     for (std::int32_t v = 0; v < 6; ++v) {
-        w.primitive(v);
+        w.Primitive(v);
     }
     const std::int32_t rows[] = {2};
-    w.binaryArray(3, BinaryArrayType::Jagged, rows, {}, MemberType::ofPrimitiveArray(PrimitiveType::Single));
-    w.memberReference(4);
-    w.objectNull();
+    w.BinaryArray(3, BinaryArrayType::Jagged, rows, {}, MemberType::OfPrimitiveArray(PrimitiveType::Single));
+    w.MemberReference(4);
+    w.ObjectNull();
     const float row[] = {1.0f, 2.0f};
-    w.arraySinglePrimitive(4, std::span<const float>(row));
-    w.messageEnd();
-    auto graph = Reader::read(w.bytes());
+    w.ArraySinglePrimitive(4, std::span<const float>(row));
+    w.MessageEnd();
+    auto graph = Reader::Read(w.bytes());
     ASSERT_TRUE(graph.ok()) << graph.error().message;
-    const ArrayObject* g = graph->asArray(*graph->find(2));
+    const ArrayObject* g = graph->AsArray(*graph->Find(2));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->lengths, (std::vector<std::int32_t>{2, 3}));
-    EXPECT_EQ(Graph::unpack<std::int32_t>(*g), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
-    const ArrayObject* j = graph->asArray(*graph->find(3));
-    ASSERT_EQ(graph->elements(*j).size(), 2u);
-    EXPECT_EQ(Graph::unpack<float>(*graph->asArray(*graph->find(graph->elements(*j)[0].id()))),
+    EXPECT_EQ(Graph::Unpack<std::int32_t>(*g), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5}));
+    const ArrayObject* j = graph->AsArray(*graph->Find(3));
+    ASSERT_EQ(graph->Elements(*j).size(), 2u);
+    EXPECT_EQ(Graph::Unpack<float>(*graph->AsArray(*graph->Find(graph->Elements(*j)[0].id()))),
               (std::vector<float>{1.0f, 2.0f}));
 }
 
@@ -179,7 +179,7 @@ TEST(NrbfReader, ReadsBinaryArrays) {
 TEST(NrbfReader, EveryTruncationIsAnError) {
     const std::vector<std::uint8_t> bytes = sampleStream();
     for (std::size_t size = 0; size < bytes.size(); ++size) {
-        auto graph = Reader::read(std::span(bytes.data(), size));
+        auto graph = Reader::Read(std::span(bytes.data(), size));
         ASSERT_FALSE(graph.ok()) << "prefix of " << size << " bytes was accepted";
         EXPECT_LE(graph.error().offset, size);
     }
@@ -190,9 +190,9 @@ struct Bad {
     std::vector<std::uint8_t> b;
     Bad() {
         Writer w;
-        w.header(1);
-        w.library(lib, "L");
-        b = w.take();
+        w.Header(1);
+        w.Library(lib, "L");
+        b = w.Take();
     }
     Bad& u8(std::uint8_t v) {
         b.push_back(v);
@@ -312,24 +312,24 @@ std::vector<BadCase> badCases() {
 
 TEST(NrbfReader, RejectsMalformedStreams) {
     for (const BadCase& c : badCases()) {
-        auto graph = Reader::read(c.bytes);
+        auto graph = Reader::Read(c.bytes);
         ASSERT_FALSE(graph.ok()) << c.name;
         EXPECT_NE(graph.error().message.find(c.expected), std::string::npos)
             << c.name << ": " << graph.error().message;
-        EXPECT_EQ(graph.error().message.rfind("Reader::read(): ", 0), 0u) << c.name;
+        EXPECT_EQ(graph.error().message.rfind("Reader::Read(): ", 0), 0u) << c.name;
         EXPECT_LE(graph.error().offset, c.bytes.size()) << c.name;
     }
 }
 
 TEST(NrbfReader, ShallowNestingIsFine) {
-    auto graph = Reader::read(nestedStructs(60));
+    auto graph = Reader::Read(nestedStructs(60));
     EXPECT_TRUE(graph.ok()) << graph.error().message;
 }
 
 TEST(NrbfReader, ErrorNamesTheByteOffset) {
     // The string record starts right after header (17) and library (1 + 4 + 2).
     const std::vector<std::uint8_t> bytes = Bad().u8(6).i32(1).u8(100).u8('a').end().b;
-    auto graph = Reader::read(bytes);
+    auto graph = Reader::Read(bytes);
     ASSERT_FALSE(graph.ok());
     EXPECT_EQ(graph.error().offset, 17u + 7u + 5u);
     EXPECT_NE(graph.error().message.find("at byte 29"), std::string::npos) << graph.error().message;
@@ -338,10 +338,10 @@ TEST(NrbfReader, ErrorNamesTheByteOffset) {
 TEST(NrbfReader, ElementBudgetIsALimit) {
     // 300 nulls in one run: fine by default, refused under a budget of 100 reference elements.
     const std::vector<std::uint8_t> bytes = Bad().u8(16).i32(1).i32(300).u8(14).i32(300).end().b;
-    EXPECT_TRUE(Reader::read(bytes).ok());
+    EXPECT_TRUE(Reader::Read(bytes).ok());
     ReaderLimits tight;
     tight.maxReferenceElements = 100;
-    EXPECT_FALSE(Reader::read(bytes, tight).ok());
+    EXPECT_FALSE(Reader::Read(bytes, tight).ok());
 }
 
 } // namespace

@@ -19,8 +19,8 @@ TEST(NrbfWriter, LengthPrefixes) {
     };
     for (const auto& c : cases) {
         Writer w;
-        w.string(7, std::string(c.length, 'a'));
-        const Bytes out = w.take();
+        w.String(7, std::string(c.length, 'a'));
+        const Bytes out = w.Take();
         ASSERT_EQ(out.size(), 1 + 4 + c.prefix.size() + c.length) << c.length;
         EXPECT_EQ(Bytes(out.begin() + 5, out.begin() + 5 + static_cast<long>(c.prefix.size())), c.prefix)
             << c.length;
@@ -37,18 +37,18 @@ TEST(NrbfWriter, NullRuns) {
     };
     for (const auto& c : cases) {
         Writer w;
-        w.nullRun(c.count);
-        EXPECT_EQ(w.take(), c.bytes) << c.count;
+        w.NullRun(c.count);
+        EXPECT_EQ(w.Take(), c.bytes) << c.count;
     }
 }
 
 TEST(NrbfWriter, HeaderAndLibrary) {
     Writer w;
-    w.header(1);
-    w.library(2, "A");
+    w.Header(1);
+    w.Library(2, "A");
     const Bytes expected = {0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0,
                             0,    0, 0, 0, 0, 0x0c, 2,    0,    0,    0, 1, 'A'};
-    EXPECT_EQ(w.take(), expected);
+    EXPECT_EQ(w.Take(), expected);
 }
 
 } // namespace

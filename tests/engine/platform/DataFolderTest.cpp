@@ -1,7 +1,7 @@
 #include "engine/platform/DataFolder.h"
 
 #include "engine/platform/LogCapture.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/platform/WriteFileAtomically.h"
 
 #include "engine/platform/LogCapture.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

@@ -281,15 +281,6 @@ TEST_F(FrameRendererTest, EdgeOnAndDegenerateTransformsDrawNothingAndDoNotCrash)
     EXPECT_LE(world.service<ScreenCapture>().offscreenRenderer()->textures().rasterisations(), 2);
 }
 
-TEST(TextureCacheBuckets, RoundUpInQuarterOctaves) {
-    EXPECT_FLOAT_EQ(TextureCache::BucketScale(1.0f), 1.0f);
-    EXPECT_NEAR(TextureCache::BucketScale(1.05f), 1.1892f, 1e-3f);
-    EXPECT_NEAR(TextureCache::BucketScale(0.5f), 0.5f, 1e-6f);
-    EXPECT_NEAR(TextureCache::BucketScale(0.49f), 0.5f, 1e-6f);
-    EXPECT_GE(TextureCache::BucketScale(3.3f), 3.3f);
-    EXPECT_GT(TextureCache::BucketScale(0.0f), 0.0f);
-}
-
 TEST_F(FrameRendererTest, PngIsLoadedOnceAndScaled) {
     // A 10 x 10 green PNG drawn at 1 x 1 unit (scale 10).
     SurfacePtr png(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32));

@@ -254,6 +254,15 @@ TEST_F(SceneFilesTest, EnumsByNameOrNumber) {
         << error;
 }
 
+// A number that is none of the values is located like any other bad field.
+TEST_F(SceneFilesTest, EnumNumberOutOfRangeIsAnError) {
+    EXPECT_FALSE(Load("Enums", R"({ "scene": "Enums", "objects": [
+        { "name": "A", "components": [ { "type": "TestProbe", "fields": { "mode": 3 } } ] } ] })"));
+    EXPECT_NE(error.find("/A: TestProbe.mode: unknown value 3 (one of Idle = 0, Slow = 1, Fast = 2)"),
+              std::string::npos)
+        << error;
+}
+
 TEST_F(SceneFilesTest, PrefabCycleIsAnError) {
     WriteAsset("prefabs/Loop/A.json", R"({ "name": "A", "children": [ { "prefab": "Loop/B" } ] })");
     WriteAsset("prefabs/Loop/B.json", R"({ "name": "B", "children": [ { "prefab": "Loop/A" } ] })");

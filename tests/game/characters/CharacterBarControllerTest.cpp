@@ -1,3 +1,5 @@
+#include "game/characters/CharacterBarController.h"
+
 #include "engine/platform/LogCapture.h"
 #include "tests/game/characters/CharacterFixture.h"
 

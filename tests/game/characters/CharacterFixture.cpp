@@ -7,7 +7,7 @@
 namespace game::test {
 
 namespace {
-std::shared_ptr<const engine::AnimationClip> Clip(const std::string& name) {
+std::shared_ptr<const engine::AnimationClip> AnimationClipNamed(const std::string& name) {
     std::string error;
     auto clip = engine::AnimationClip::FromJson(
         nlohmann::json{{"name", name}, {"length", 1.0}, {"loop", true}}, name, nullptr, error);
@@ -19,7 +19,7 @@ std::shared_ptr<const engine::AnimationClip> Clip(const std::string& name) {
 CharacterManager& CharacterFixture::MakeCharacter(const std::string& name, glm::vec2 position,
                                                   engine::GameObject* parent) {
     if (clips.empty()) {
-        clips = {Clip("Idle"), Clip("Sit"), Clip("Walk")};
+        clips = {AnimationClipNamed("Idle"), AnimationClipNamed("Sit"), AnimationClipNamed("Walk")};
     }
     world.BeginConstruction();
     engine::GameObject& root = MakeObject(name, position, parent);

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
-#include "tests/game/input/RoomFixture.h"
+#include "support/RoomFixture.h"
 
 #include <string>
 #include <vector>

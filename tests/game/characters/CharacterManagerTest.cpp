@@ -1,3 +1,5 @@
+#include "game/characters/CharacterManager.h"
+
 #include "engine/core/Layers.h"
 #include "engine/platform/LogCapture.h"
 #include "tests/game/characters/CharacterFixture.h"

@@ -1,4 +1,6 @@
-#include "tests/game/input/RoomFixture.h"
+#include "game/input/CameraController.h"
+
+#include "support/RoomFixture.h"
 
 namespace game::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Assets.h"
-#include "tests/game/input/RoomFixture.h"
+#include "support/RoomFixture.h"
 
 namespace game::test {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(InteractableEventHandlerTest, DisabledHandlerDoesNothing) {
     handler.rotationAngle = 40.0f;
     Begin();
     handler.setEnabled(false);
-    EXPECT_FALSE(jug.OnTouchDown.HasSubscribers());
+    EXPECT_FALSE(jug.OnTouchDown.hasSubscribers());
     Press({0.0f, 0.0f});
     Run(0.6f);
     EXPECT_NEAR(jug.gameObject().transform().eulerAngles().z, 0.0f, 1e-3f);

@@ -1,4 +1,6 @@
-#include "tests/game/input/RoomFixture.h"
+#include "game/input/ItemMover.h"
+
+#include "support/RoomFixture.h"
 
 namespace game::test {
 namespace {
@@ -213,6 +215,14 @@ TEST_F(ItemMoverTest, DisabledMoverPicksNothing) {
     mover->setEnabled(false);
     Press({0.0f, 0.0f});
     EXPECT_FALSE(ItemMover::selectedItem);
+}
+
+TEST_F(ItemMoverTest, PickPlaysTheTappingSoundOnce) {
+    Interactable& cup = MakeItem("Cup", {0.0f, 0.0f});
+    cup.tappingSound = Clip("pop.wav");
+    Begin();
+    Press({0.0f, 0.0f});
+    EXPECT_EQ(Effects(), (std::vector<std::string>{"sounds/pop.wav"}));
 }
 
 } // namespace

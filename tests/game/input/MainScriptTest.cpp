@@ -1,4 +1,7 @@
-#include "tests/game/input/RoomFixture.h"
+#include "game/input/MainScript.h"
+
+#include "support/FreshLaunch.h"
+#include "support/RoomFixture.h"
 
 #include <vector>
 
@@ -116,13 +119,11 @@ struct DepthCase {
     }
 };
 
-class DepthValueTest : public ::testing::TestWithParam<DepthCase> {};
+class DepthValueTest : private support::FreshLaunch, public ::testing::TestWithParam<DepthCase> {};
 
 TEST_P(DepthValueTest, TruncatesBothTermsTowardZero) {
-    const float saved = MainScript::maxHeightFromCenter;
     MainScript::maxHeightFromCenter = GetParam().halfHeight;
     EXPECT_EQ(DepthValue(GetParam().y), GetParam().expected);
-    MainScript::maxHeightFromCenter = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, DepthValueTest,

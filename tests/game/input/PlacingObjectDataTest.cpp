@@ -1,6 +1,8 @@
+#include "game/input/PlacingObjectData.h"
+
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "game/input/PlacedEventSubscription.h"
-#include "tests/game/input/RoomFixture.h"
+#include "support/RoomFixture.h"
 
 #include <optional>
 
@@ -141,6 +143,21 @@ TEST_F(PlacingObjectDataTest, DisabledAreaIsPassedOver) {
     Drag({5.0f, 2.0f}, {0.0f, -1.0f});
     EXPECT_EQ(cup.gameObject().parent(), nullptr);
     EXPECT_NEAR(cup.gameObject().transform().position().y, -3.0f, 1e-4f);
+}
+
+TEST_F(PlacingObjectDataTest, LoopingAreaSoundPlaysOnTheAreasSource) {
+    PlacingObjectData& basin = MakeArea("Basin", {0.0f, -1.0f}, {3.0f, 1.0f}, 1);
+    basin.isLoopType = true;
+    basin.arrayOfObjectPlacedSounds = {Clip("water_pour.ogg")};
+    Interactable& cup = MakeItem("Cup", {5.0f, 2.0f});
+    Accept(cup, basin);
+    Begin();
+    ASSERT_TRUE(basin.myAudioSource);
+    Drag({5.0f, 2.0f}, {0.0f, -1.0f}, 0.1f);
+    EXPECT_TRUE(basin.myAudioSource->isPlaying());
+    EXPECT_EQ(basin.myAudioSource->clip->path, "sounds/water_pour.ogg");
+    basin.StopLoopSound();
+    EXPECT_FALSE(basin.myAudioSource->isPlaying());
 }
 
 } // namespace

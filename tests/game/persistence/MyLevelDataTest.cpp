@@ -141,15 +141,15 @@ TEST(MyLevelData, EmptyListsAreEmptyArraysNotMissingMembers) {
     MyLevelData d({1, 2, 0, 0, 0});
     d.arrayOfStructure = {{0, -1}, {1, 0}};
     const std::vector<std::uint8_t> bytes = d.Encode();
-    auto graph = engine::nrbf::Reader::read(bytes);
+    auto graph = engine::nrbf::Reader::Read(bytes);
     ASSERT_TRUE(graph.ok());
-    const engine::nrbf::ClassObject* root = graph->asClass(*graph->root());
+    const engine::nrbf::ClassObject* root = graph->AsClass(*graph->root());
     for (const char* member :
          {"arrayOfGeneratorObjectUsed", "arrayOfSwitcherObjectsUsed", "arrayOfStateChangerObjectsUsed"}) {
-        const engine::nrbf::Value* value = graph->member(*root, member);
+        const engine::nrbf::Value* value = graph->Member(*root, member);
         ASSERT_NE(value, nullptr) << member;
         ASSERT_TRUE(value->isReference()) << member;
-        const engine::nrbf::ArrayObject* array = graph->asArray(*graph->find(value->id()));
+        const engine::nrbf::ArrayObject* array = graph->AsArray(*graph->Find(value->id()));
         ASSERT_NE(array, nullptr) << member;
         EXPECT_EQ(array->elementCount, 0u) << member;
     }
@@ -217,7 +217,7 @@ TEST(MyLevelData, RejectsStreamErrors) {
     bytes.pop_back(); // no MessageEnd
     auto d = MyLevelData::Decode(bytes);
     ASSERT_FALSE(d.ok());
-    EXPECT_NE(d.error().message.find("Reader::read(): stream ends early"), std::string::npos)
+    EXPECT_NE(d.error().message.find("Reader::Read(): stream ends early"), std::string::npos)
         << d.error().message;
 }
 

@@ -5,8 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ProjectSettings.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/ScreenFader.h"
+#include "game/state/GameManager.h"
+#include "support/FreshLaunch.h"
 #include "support/WorldFixture.h"
 
 #include <regex>
@@ -26,11 +27,9 @@ struct Seen {
     int interstitials = 0; // requests so far
 };
 
-class LoadingSceneTest : public support::WorldFixture {
+class LoadingSceneTest : private support::FreshLaunch, public support::WorldFixture {
 protected:
     LoadingSceneTest() {
-        GameManager::ResetForNewLaunch();
-        LoadingScene::SceneNumber = 0;
         ApplyProjectSettings(world());
         DefineScene("LoadingScene", [this](engine::World& w) { BuildLoadingScreen(w); });
     }

@@ -1,0 +1,1 @@
+"""Prefabs shared by the rooms: the four characters and the character bar."""
