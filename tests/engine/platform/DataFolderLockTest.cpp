@@ -1,6 +1,6 @@
 #include "engine/platform/DataFolderLock.h"
 
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <optional>
