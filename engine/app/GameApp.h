@@ -2,6 +2,7 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/driver/ScriptCommand.h"
+#include "engine/platform/DataFolderLock.h"
 
 #include <functional>
 #include <iosfwd>
@@ -52,6 +53,8 @@ private:
 
     AppOptions options_;
     ProjectSetup setup_;
+    // Held for the whole run: a second copy of the game on the same folder is turned away.
+    std::optional<DataFolderLock> folderLock_;
     std::unique_ptr<World> world_;
 };
 

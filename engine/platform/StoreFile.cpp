@@ -288,7 +288,7 @@ bool StoreFile::Look(const std::filesystem::path& path, Values& values, bool& co
     return false;
 }
 
-void StoreFile::SetBusyTimeout(int milliseconds) {
+void StoreFile::setBusyTimeout(int milliseconds) {
     sqlite3_busy_timeout(connection_->db.get(), milliseconds);
 }
 

@@ -41,7 +41,7 @@ public:
     };
 
     // Opens `path` for reading and writing, creating it when missing, and reads every key. Waits up
-    // to `busyMilliseconds` for another program's lock (see SetBusyTimeout).
+    // to `busyMilliseconds` for another program's lock (see setBusyTimeout).
     [[nodiscard]] static Opened Open(const std::filesystem::path& path, int busyMilliseconds);
 
     // Reads every key of `path` without writing anything there and without a shared-memory index, for
@@ -57,7 +57,7 @@ public:
 
     // How long a write waits for another program's lock before it fails with `locked`; 0 for not at
     // all, which is what the frame loop wants.
-    void SetBusyTimeout(int milliseconds);
+    void setBusyTimeout(int milliseconds);
 
     // One transaction: Begin, Put or Remove for every change, Commit. On any failure call Abandon.
     // Each returns false on failure and then `locked` says whether another program's lock was the
