@@ -48,17 +48,24 @@ public:
     engine::Sequence ChangeSortingOrder(engine::Handle<Interactable> temp, int x, std::string y);
 
     // The parts of saving and loading, apart from the file and the wait.
-    // The room as it would be saved (closes the character bar and locks the cupboards first).
+    // The room as it would be saved (closes the character bar and locks the cupboards first). A value
+    // no save may hold (not finite, far out of the room) is brought within the limits and logged.
     [[nodiscard]] MyLevelData CaptureState();
-    // The room's file, if it reads and fits the room's lists; otherwise it is logged and moved aside.
+    // The room's file, if it reads, fits the room's lists and holds only values a save writes;
+    // otherwise it is set aside (numbered, never over an earlier copy) and the reason logged.
     [[nodiscard]] std::optional<MyLevelData> ReadState();
     // Restores the room from a record that fits it.
     void ApplyState(const MyLevelData& data);
 
 private:
     void RefreshAreas();
-    // Moves an unusable file aside so it is not read again.
+    // What the room's props allow their saved values to be.
+    [[nodiscard]] RoomPropLimits PropLimits() const;
+    // Sets an unusable file aside so it is not read again.
     void Discard(const std::string& reason);
+
+    // Read when the room opens, applied one second later by LoadTheState.
+    std::optional<MyLevelData> loaded_;
 };
 
 } // namespace game

@@ -8,7 +8,7 @@ cd "$WORK"
 
 # name | a fragment of the reason | how to make $file
 cases=(
-  "a folder|is a directory|mkdir \"\$file\" && touch \"\$file/inside\""
+  "a folder|is a folder, not a file|mkdir \"\$file\" && touch \"\$file/inside\""
   "a named pipe|not a regular file|mkfifo \"\$file\""
 )
 if [[ $(id -u) != 0 ]]; then # the owner of everything reads anything
