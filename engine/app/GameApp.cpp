@@ -120,8 +120,11 @@ int GameApp::Run(std::istream& scriptInput, std::ostream& out, std::ostream& err
             source = "<stdin>";
             text = ReadAll(scriptInput);
         } else {
+            // A folder opens and reads as nothing on Linux: it would run as an empty script. Pipes are
+            // fine (--script <(...)), so only a folder is refused by name.
+            std::error_code ec;
             std::ifstream file(options_.script, std::ios::binary);
-            if (file) {
+            if (file && !std::filesystem::is_directory(options_.script, ec)) {
                 text = ReadAll(file);
             }
         }

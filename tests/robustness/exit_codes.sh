@@ -14,12 +14,12 @@ cases=(
   "path as scene|2|no scene|--scene|../scenes/Test Room|--script|$(script quit quit)"
   "path inside a scene name|2|no scene|--scene|scenes/../Test Room|--script|$(script quit quit)"
   "frame of 1e-300 s|2|--fixed-dt|--fixed-dt|1e-300|--scene|Driver Test|--script|$(script quit quit)"
-  "wait 2e17|2|line 1|--scene|Driver Test|--script|$(script wait2e17 'wait 2e17' quit)"
-  "wait 1e17|2|line 1|--scene|Driver Test|--script|$(script wait1e17 'wait 1e17' quit)"
-  "move over 1e17 s|2|line 2|--scene|Driver Test|--script|$(script move 'press 0,0' 'move 1,1 1e17')"
-  "drag over 1e17 s|2|line 1|--scene|Driver Test|--script|$(script drag 'drag 0,0 1,1 1e17')"
-  "monkey for 1e17 s|2|line 1|--scene|Driver Test|--script|$(script monkey 'monkey 1e17 3')"
-  "expect 100000 deep|2|line 1|--scene|Driver Test|--script|$deep"
+  "wait 2e17|2|wait2e17.script:1: wait takes one number of seconds|--scene|Driver Test|--script|$(script wait2e17 'wait 2e17' quit)"
+  "wait 1e17|2|wait1e17.script:1: wait takes one number of seconds|--scene|Driver Test|--script|$(script wait1e17 'wait 1e17' quit)"
+  "move over 1e17 s|2|move.script:2: move's seconds must be|--scene|Driver Test|--script|$(script move 'press 0,0' 'move 1,1 1e17')"
+  "drag over 1e17 s|2|drag.script:1: drag's seconds must be|--scene|Driver Test|--script|$(script drag 'drag 0,0 1,1 1e17')"
+  "monkey for 1e17 s|2|monkey.script:1: monkey takes seconds|--scene|Driver Test|--script|$(script monkey 'monkey 1e17 3')"
+  "expect 100000 deep|2|deep.script:1: the expected value nests deeper than 64|--scene|Driver Test|--script|$deep"
   "a short wait runs|0||--scene|Driver Test|--script|$(script short 'wait 0.5' 'expect - scene == "Driver Test"')"
 )
 
