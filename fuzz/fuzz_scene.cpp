@@ -5,6 +5,7 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneFiles.h"
+#include "fuzz/ScratchFolder.h"
 #include "game/ProjectSettings.h"
 #include "game/state/SharedState.h"
 
@@ -22,12 +23,7 @@ std::filesystem::path dataFolder;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "playtown-fuzz-scene-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::abort();
-    }
-    dataFolder = pattern;
-    std::atexit([] { std::filesystem::remove_all(dataFolder); });
+    dataFolder = ScratchFolder(std::filesystem::temp_directory_path(), "fuzz-scene");
     return 0;
 }
 
@@ -35,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::LogCapture quiet;
     // Every input starts from a new launch: nothing a former input left in shared state counts.
-    game::SharedState::ResetForNewLaunch();
+    game::ResetForNewLaunch();
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
         std::filesystem::remove_all(entry.path());
     }

@@ -3,6 +3,7 @@
 // store that says it saves keeps what it saved.
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/PersistentStore.h"
+#include "fuzz/ScratchFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,14 +26,9 @@ void Write(const std::filesystem::path& path, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Memory-backed when the machine has it: every flush syncs.
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "playtown-fuzz-store-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::abort();
-    }
-    folder = pattern;
-    std::atexit([] { std::filesystem::remove_all(folder); });
+    folder = ScratchFolder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
+                                                                     : std::filesystem::temp_directory_path(),
+                           "fuzz-store");
     return 0;
 }
 
@@ -60,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         store.SetInt("CurrentLevel", 4);
         store.SetString("fuzz", bytes.substr(0, 16));
-        if (!store.FlushBeforeExit() || !store.IsSaving()) {
+        if (!store.FlushBeforeExit() || !store.isSaving()) {
             return 0;
         }
     }
     engine::PersistentStore again = engine::PersistentStore::Open(file);
-    if (again.IsSaving() && again.GetInt("CurrentLevel") != 4) {
+    if (again.isSaving() && again.GetInt("CurrentLevel") != 4) {
         __builtin_trap(); // saved, then lost
     }
     return 0;

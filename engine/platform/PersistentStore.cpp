@@ -338,13 +338,7 @@ bool PersistentStore::Persist(int lockWaitMilliseconds) {
     }
     if (file_.empty()) {
         // In memory only: there is nowhere to write, so nothing is waiting.
-        for (SlotMap::iterator slot : pending_) {
-            slot->second.pending = false;
-            if (!slot->second.value) {
-                slots_.erase(slot);
-            }
-        }
-        pending_.clear();
+        ForgetPending();
         return true;
     }
     std::string reason;
@@ -357,6 +351,7 @@ bool PersistentStore::Persist(int lockWaitMilliseconds) {
             return false;
         }
         Log::Info("PersistentStore::Flush(): '" + file_.string() + "' can be used again; saving goes on");
+        flushFailing_ = false;
         if (pending_.empty()) {
             trouble_.clear();
             return true;
@@ -390,6 +385,12 @@ bool PersistentStore::Persist(int lockWaitMilliseconds) {
         lockReported_ = false;
     }
     trouble_.clear();
+    ForgetPending();
+    return true;
+}
+
+void PersistentStore::ForgetPending() {
+    // A deletion that is saved leaves nothing to keep.
     for (SlotMap::iterator slot : pending_) {
         slot->second.pending = false;
         if (!slot->second.value) {
@@ -397,7 +398,6 @@ bool PersistentStore::Persist(int lockWaitMilliseconds) {
         }
     }
     pending_.clear();
-    return true;
 }
 
 bool PersistentStore::FlushBeforeExit() {

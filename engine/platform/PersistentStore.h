@@ -128,6 +128,8 @@ private:
     void Set(std::string_view key, Value value);
     void MarkPending(SlotMap::iterator slot);
     void Unmark(SlotMap::iterator slot);
+    // The pending changes are saved (or there is nowhere to save them): none is pending any more.
+    void ForgetPending();
     [[nodiscard]] const Value* Find(std::string_view key) const;
 
     std::filesystem::path file_;

@@ -90,12 +90,14 @@ bool Prepare(sqlite3* db, const char* sql, Statement& out, Problem& problem) {
 // anything changes it, and is moved aside as it was found.
 bool ReadKeys(sqlite3* db, StoreFile::Values& values, Problem& problem) {
     // The first read of the file happens here, so this is where a file that is no database fails.
-    std::optional<std::string> check = QueryText(db, "PRAGMA quick_check", problem);
+    // The full check, not the quick one: rows out of key order pass the quick check, and a write
+    // would then miss the row it replaces (a store is a few kilobytes: the check takes no time).
+    std::optional<std::string> check = QueryText(db, "PRAGMA integrity_check(1)", problem);
     if (!check) {
         return false;
     }
     if (*check != "ok") {
-        problem = {StoreFile::Failure::NotAStore, "quick_check: " + *check};
+        problem = {StoreFile::Failure::NotAStore, "integrity_check: " + *check};
         return false;
     }
     std::optional<std::string> columns = QueryText(

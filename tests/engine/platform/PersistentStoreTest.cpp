@@ -298,6 +298,16 @@ TEST_F(PersistentStoreTest, BadFileIsMovedAsideAndTheStoreStartsEmpty) {
          [&] {
              return SqliteFileWith(file, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT NOT NULL);");
          }},
+        // Found by fuzz_store: it passes SQLite's quick check, and a write then missed the row it
+        // replaced, so a saved value read back as the old one.
+        {"rows out of key order",
+         [&] {
+             const std::string bytes =
+                 test::ReadFile(std::filesystem::path(PLAYTOWN_SOURCE_DIR) /
+                                "tests/engine/platform/data/rows-out-of-key-order.sqlite3");
+             test::WriteFile(file, bytes);
+             return bytes;
+         }},
     };
     // Each bad file is kept under a number of its own: a later one never replaces an earlier copy.
     std::vector<std::string> originals;
