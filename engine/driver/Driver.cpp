@@ -5,6 +5,7 @@
 #include "engine/driver/Expectation.h"
 #include "engine/driver/ObjectLookup.h"
 #include "engine/driver/SceneLookup.h"
+#include "engine/driver/ScriptParser.h"
 #include "engine/driver/StateDump.h"
 #include "engine/tween/Tweens.h"
 
@@ -53,9 +54,58 @@ void Driver::Step() {
         return;
     }
     ++framesStepped_;
-    if (!step_()) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool goOn = step_();
+    if (timing_) {
+        frameTimes_.push_back(
+            frameWork_ ? frameWork_()
+                       : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!goOn) {
         ended_ = true;
     }
+}
+
+bool Driver::Timing(const ScriptCommand& c) {
+    if (c.name == "start") {
+        timing_ = true;
+        frameTimes_.clear();
+        frameTimes_.reserve(1 << 14); // minutes of frames without growing while they are timed
+        timingWall_ = std::chrono::steady_clock::now();
+        timingProcessor_ = std::clock();
+        return true;
+    }
+    if (!timing_) {
+        return Fail(c, "timing stop without timing start");
+    }
+    timing_ = false;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - timingWall_).count();
+    const double processor = static_cast<double>(std::clock() - timingProcessor_) / CLOCKS_PER_SEC;
+    std::vector<double> sorted = frameTimes_;
+    std::sort(sorted.begin(), sorted.end());
+    // Nearest rank: the smallest time that this share of the frames does not exceed.
+    auto percentile = [&](double share) {
+        if (sorted.empty()) {
+            return 0.0;
+        }
+        const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+        return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1] * 1000.0;
+    };
+    double sum = 0.0;
+    for (double t : sorted) {
+        sum += t;
+    }
+    nlohmann::ordered_json line;
+    line["timing"] = {{"frames", sorted.size()},
+                      {"meanMs", sorted.empty() ? 0.0 : sum / static_cast<double>(sorted.size()) * 1000.0},
+                      {"p50Ms", percentile(0.50)},
+                      {"p95Ms", percentile(0.95)},
+                      {"p99Ms", percentile(0.99)},
+                      {"maxMs", sorted.empty() ? 0.0 : sorted.back() * 1000.0},
+                      {"cpuPercent", wall > 0.0 ? processor / wall * 100.0 : 0.0}};
+    out_ << line.dump() << "\n";
+    out_.flush();
+    return true;
 }
 
 void Driver::Frames(long long count) {
@@ -126,6 +176,40 @@ std::optional<glm::vec2> Driver::Resolve(const ScriptCommand& command, std::size
         Fail(command, error);
     }
     return p;
+}
+
+bool Driver::Type(const ScriptCommand& command) {
+    if (fingerDown_) {
+        return Fail(command, "finger 0 is already down; release it first");
+    }
+    const GameObject* object = ObjectLookup::Find(world_, command.name);
+    if (!object) {
+        return Fail(command, "no object '" + command.name + "'");
+    }
+    std::string error;
+    const auto value = Expectation::ObjectField(object, command.field, error);
+    if (!value) {
+        return Fail(command, error);
+    }
+    const std::string text = value->is_string() ? value->get<std::string>() : value->dump();
+    if (text.empty()) {
+        return Fail(command, command.field + " is empty: nothing to type");
+    }
+    // The value is read once, before the first tap: a key may change what the field shows.
+    for (const char character : text) {
+        std::string keyText = command.keys;
+        for (std::size_t at = keyText.find("{}"); at != std::string::npos; at = keyText.find("{}", at + 1)) {
+            keyText.replace(at, 2, 1, character);
+        }
+        auto key = ScriptParser::ParseTarget(keyText, error);
+        auto point = key ? targets_.ScreenPoint(*key, error) : std::nullopt;
+        if (!point) {
+            return Fail(command, "typing \"" + text + "\": " + error);
+        }
+        Down(*point);
+        Up();
+    }
+    return true;
 }
 
 bool Driver::Load(const ScriptCommand& command) {
@@ -306,6 +390,10 @@ bool Driver::Execute(const ScriptCommand& c) {
         return true;
     case Kind::Monkey:
         return Monkey(c);
+    case Kind::Timing:
+        return Timing(c);
+    case Kind::Type:
+        return Type(c);
     case Kind::Quit:
         ended_ = true;
         return true;

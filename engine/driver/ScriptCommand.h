@@ -41,7 +41,9 @@ struct ScriptCommand {
         Screenshot, // name: file
         Expect,     // name: object path or "-"; field; op; expected
         Monkey,     // seconds; seed (when given)
+        Timing,     // name: "start" or "stop"
         Quit,       //
+        Type,       // name: object path or name; field; keys: a target with "{}" for each character
     };
 
     Kind kind = Kind::Quit;
@@ -59,6 +61,7 @@ struct ScriptCommand {
     CompareOp op = CompareOp::Equal;
     nlohmann::json expected;
     std::optional<unsigned> seed;
+    std::string keys;
 };
 
 } // namespace engine

@@ -71,6 +71,8 @@ TEST(ScriptParser, CommandsReadTheirArguments) {
     EXPECT_EQ(One("prefs").kind, Kind::Prefs);
     EXPECT_EQ(One("screenshot out/room 1.png").name, "out/room 1.png");
     EXPECT_EQ(One("quit").kind, Kind::Quit);
+    EXPECT_EQ(One("timing start").kind, Kind::Timing);
+    EXPECT_EQ(One("timing stop").name, "stop");
 
     const ScriptCommand move = One("move /Room/Cake Box 0.3");
     EXPECT_EQ(move.targets.at(0).object, "/Room/Cake Box");
@@ -136,6 +138,16 @@ TEST(ScriptParser, ExpectSplitsPathFieldOperatorAndValue) {
     }
 }
 
+TEST(ScriptParser, TypeReadsAPathAFieldAndKeysWithAPlaceForEachCharacter) {
+    const ScriptCommand c = One("type \"/Pop Up/Gate\" Gate.answer \"/Pop Up/Pad/Key {}\"");
+    EXPECT_EQ(c.kind, Kind::Type);
+    EXPECT_EQ(c.name, "/Pop Up/Gate");
+    EXPECT_EQ(c.field, "Gate.answer");
+    EXPECT_EQ(c.keys, "/Pop Up/Pad/Key {}");
+    EXPECT_NE(ErrorOf("type /Gate Gate.answer Key").find("{}"), std::string::npos);
+    EXPECT_NE(ErrorOf("type /Room/Gate Box Gate.answer Key{}").find("quote"), std::string::npos);
+}
+
 TEST(ScriptParser, CommentsAndBlankLinesAreSkipped) {
     std::string error;
     EXPECT_FALSE(ScriptParser::ParseLine("   ", 1, error));
@@ -180,7 +192,13 @@ TEST(ScriptParser, BadLinesSayWhy) {
         "monkey",
         "monkey 3 -2",
         "quit now",
+        "timing",
+        "timing soon",
+        "timing start now",
         "tap \"/Room/unclosed",
+        "type /Gate Gate.answer",
+        "type /Gate Gate.answer Key",
+        "type /Room/Gate Box Gate.answer Key{}",
     };
     for (const char* line : bad) {
         ErrorOf(line);

@@ -14,7 +14,9 @@ parts and does two things by walking the finished tree, prefab copies included:
   two objects with the same reference are an error.
   An object with "//save": false is left out of the saved items (with its subtree); one with
   "//link": true is tracked for its parent links although it is no area, point or hold point (a
-  coin slot that items are put into by code).
+  coin slot that items are put into by code); one with "//store": true keeps the state of its
+  switch and state changer in the persistent store itself (the water lever), so they are left out
+  of the saver's lists.
 
 Prefab copies are read from assets/prefabs/, so a room that uses the characters is written after
 tools/make-characters.
@@ -47,7 +49,7 @@ def inline(entry):
     """The entry with prefab copies written out (for reading only: names, components, groups)."""
     if "prefab" in entry:
         root = inline(strip_ids(copy.deepcopy(load_prefab(entry["prefab"]))))
-        for key in ("name", "id", "//group", "//save", "active"):
+        for key in ("name", "id", "//group", "//save", "//store", "active"):
             if key in entry:
                 root[key] = entry[key]
         root["components"] = root.get("components", []) + entry.get("components", [])
@@ -127,9 +129,9 @@ def saver_lists(inlined, refs, parents):
             add(areas, ref)
         if "ObjectGenerator" in types:
             add(generators, ref)
-        if "SwitcherObject" in types:
+        if "SwitcherObject" in types and not entry.get("//store"):
             add(switchers, ref)
-        if "StateChangerObject" in types:
+        if "StateChangerObject" in types and not entry.get("//store"):
             add(changers, ref)
         child_in_character = in_character or "CharacterManager" in types
         for child in entry.get("children", []):
