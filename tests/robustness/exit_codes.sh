@@ -30,7 +30,7 @@ for entry in "${cases[@]}"; do
   reason="${parts[2]}"
   args=("${parts[@]:3}")
   STATUS=0
-  timeout 60 "$PLAYTOWN" --headless --data-dir "$data" "${args[@]}" >"$WORK/out" 2>"$WORK/err" || STATUS=$?
+  timeout -k 5 60 "$PLAYTOWN" --headless --data-dir "$data" "${args[@]}" >"$WORK/out" 2>"$WORK/err" || STATUS=$?
   expect_status "$want" "$name"
   if [[ -n "$reason" ]]; then
     expect_log "$reason" "$name"

@@ -30,12 +30,13 @@ skip() {
 }
 
 # run_game DATA_DIR SCENE SCRIPT [more arguments]: runs the game headless; sets STATUS, and leaves its
-# standard output in $WORK/out and its standard error in $WORK/err. Never waits more than 120 s.
+# standard output in $WORK/out and its standard error in $WORK/err. Never waits more than 120 s: a
+# game stuck where its stop signal is not acted on (blocked in open(), say) is killed 5 s later.
 run_game() {
   local data="$1" scene="$2" script="$3"
   shift 3
   STATUS=0
-  timeout 120 "$PLAYTOWN" --headless --data-dir "$data" --scene "$scene" --script "$script" "$@" \
+  timeout -k 5 120 "$PLAYTOWN" --headless --data-dir "$data" --scene "$scene" --script "$script" "$@" \
     >"$WORK/out" 2>"$WORK/err" || STATUS=$?
 }
 

@@ -26,7 +26,7 @@ scene("Enum", box({"drawMode": 77}))
 EOF
 
 STATUS=0
-timeout 120 "$SCENE_CHECK" "$assets" >"$WORK/out" 2>"$WORK/err" || STATUS=$?
+timeout -k 5 120 "$SCENE_CHECK" "$assets" >"$WORK/out" 2>"$WORK/err" || STATUS=$?
 cat "$WORK/out"
 expect_status 1 "scene-check"
 expect_line() { # FRAGMENT WHAT
