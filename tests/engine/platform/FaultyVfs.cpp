@@ -33,44 +33,21 @@ sqlite3_file* Real(sqlite3_file* file) {
     return reinterpret_cast<File*>(file)->real;
 }
 
-int Close(sqlite3_file* f) {
-    return Real(f)->pMethods->xClose(Real(f));
-}
-int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
-    return Real(f)->pMethods->xRead(Real(f), buffer, amount, offset);
-}
+// Calls the real layer's method of the same name: for every method no fault touches.
+template <auto Method> struct ToReal;
+template <typename R, typename... A, R (*sqlite3_io_methods::*Method)(sqlite3_file*, A...)>
+struct ToReal<Method> {
+    static R Call(sqlite3_file* f, A... a) { return (Real(f)->pMethods->*Method)(Real(f), a...); }
+};
+template <typename R, typename... A, R (*sqlite3_vfs::*Method)(sqlite3_vfs*, A...)> struct ToReal<Method> {
+    static R Call(sqlite3_vfs*, A... a) { return (realVfs->*Method)(realVfs, a...); }
+};
+
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
     if (currentFault == Fault::DiskFull) {
         return Failed(SQLITE_FULL);
     }
     return Real(f)->pMethods->xWrite(Real(f), buffer, amount, offset);
-}
-int Truncate(sqlite3_file* f, sqlite3_int64 size) {
-    return Real(f)->pMethods->xTruncate(Real(f), size);
-}
-int Sync(sqlite3_file* f, int flags) {
-    return Real(f)->pMethods->xSync(Real(f), flags);
-}
-int FileSize(sqlite3_file* f, sqlite3_int64* size) {
-    return Real(f)->pMethods->xFileSize(Real(f), size);
-}
-int Lock(sqlite3_file* f, int level) {
-    return Real(f)->pMethods->xLock(Real(f), level);
-}
-int Unlock(sqlite3_file* f, int level) {
-    return Real(f)->pMethods->xUnlock(Real(f), level);
-}
-int CheckReservedLock(sqlite3_file* f, int* out) {
-    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
-}
-int FileControl(sqlite3_file* f, int op, void* argument) {
-    return Real(f)->pMethods->xFileControl(Real(f), op, argument);
-}
-int SectorSize(sqlite3_file* f) {
-    return Real(f)->pMethods->xSectorSize(Real(f));
-}
-int DeviceCharacteristics(sqlite3_file* f) {
-    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
 }
 int ShmMap(sqlite3_file* f, int page, int pageSize, int extend, void volatile** out) {
     // The index file is made and grown here: on a full disk growing fails, on a read-only medium
@@ -83,42 +60,26 @@ int ShmMap(sqlite3_file* f, int page, int pageSize, int extend, void volatile** 
     }
     return Real(f)->pMethods->xShmMap(Real(f), page, pageSize, extend, out);
 }
-int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
-    return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
-}
-void ShmBarrier(sqlite3_file* f) {
-    Real(f)->pMethods->xShmBarrier(Real(f));
-}
-int ShmUnmap(sqlite3_file* f, int deleteFlag) {
-    return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag);
-}
-int Fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
-    return Real(f)->pMethods->xFetch(Real(f), offset, amount, out);
-}
-int Unfetch(sqlite3_file* f, sqlite3_int64 offset, void* p) {
-    return Real(f)->pMethods->xUnfetch(Real(f), offset, p);
-}
-
 const sqlite3_io_methods kMethods = {
     3,
-    Close,
-    Read,
+    ToReal<&sqlite3_io_methods::xClose>::Call,
+    ToReal<&sqlite3_io_methods::xRead>::Call,
     Write,
-    Truncate,
-    Sync,
-    FileSize,
-    Lock,
-    Unlock,
-    CheckReservedLock,
-    FileControl,
-    SectorSize,
-    DeviceCharacteristics,
+    ToReal<&sqlite3_io_methods::xTruncate>::Call,
+    ToReal<&sqlite3_io_methods::xSync>::Call,
+    ToReal<&sqlite3_io_methods::xFileSize>::Call,
+    ToReal<&sqlite3_io_methods::xLock>::Call,
+    ToReal<&sqlite3_io_methods::xUnlock>::Call,
+    ToReal<&sqlite3_io_methods::xCheckReservedLock>::Call,
+    ToReal<&sqlite3_io_methods::xFileControl>::Call,
+    ToReal<&sqlite3_io_methods::xSectorSize>::Call,
+    ToReal<&sqlite3_io_methods::xDeviceCharacteristics>::Call,
     ShmMap,
-    ShmLock,
-    ShmBarrier,
-    ShmUnmap,
-    Fetch,
-    Unfetch,
+    ToReal<&sqlite3_io_methods::xShmLock>::Call,
+    ToReal<&sqlite3_io_methods::xShmBarrier>::Call,
+    ToReal<&sqlite3_io_methods::xShmUnmap>::Call,
+    ToReal<&sqlite3_io_methods::xFetch>::Call,
+    ToReal<&sqlite3_io_methods::xUnfetch>::Call,
 };
 
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -151,40 +112,6 @@ int Delete(sqlite3_vfs*, const char* name, int syncDir) {
     }
     return realVfs->xDelete(realVfs, name, syncDir);
 }
-int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
-    return realVfs->xAccess(realVfs, name, flags, out);
-}
-int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
-    return realVfs->xFullPathname(realVfs, name, size, out);
-}
-void* DlOpen(sqlite3_vfs*, const char* name) {
-    return realVfs->xDlOpen(realVfs, name);
-}
-void DlError(sqlite3_vfs*, int size, char* out) {
-    realVfs->xDlError(realVfs, size, out);
-}
-void (*DlSym(sqlite3_vfs*, void* library, const char* symbol))(void) {
-    return realVfs->xDlSym(realVfs, library, symbol);
-}
-void DlClose(sqlite3_vfs*, void* library) {
-    realVfs->xDlClose(realVfs, library);
-}
-int Randomness(sqlite3_vfs*, int size, char* out) {
-    return realVfs->xRandomness(realVfs, size, out);
-}
-int Sleep(sqlite3_vfs*, int microseconds) {
-    return realVfs->xSleep(realVfs, microseconds);
-}
-int CurrentTime(sqlite3_vfs*, double* out) {
-    return realVfs->xCurrentTime(realVfs, out);
-}
-int GetLastError(sqlite3_vfs*, int size, char* out) {
-    return realVfs->xGetLastError(realVfs, size, out);
-}
-int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
-    return realVfs->xCurrentTimeInt64(realVfs, out);
-}
-
 sqlite3_vfs vfs = {};
 
 } // namespace
@@ -200,17 +127,17 @@ FaultyVfs::FaultyVfs() {
     vfs.zName = "playtown-faulty";
     vfs.xOpen = Open;
     vfs.xDelete = Delete;
-    vfs.xAccess = Access;
-    vfs.xFullPathname = FullPathname;
-    vfs.xDlOpen = DlOpen;
-    vfs.xDlError = DlError;
-    vfs.xDlSym = DlSym;
-    vfs.xDlClose = DlClose;
-    vfs.xRandomness = Randomness;
-    vfs.xSleep = Sleep;
-    vfs.xCurrentTime = CurrentTime;
-    vfs.xGetLastError = GetLastError;
-    vfs.xCurrentTimeInt64 = CurrentTimeInt64;
+    vfs.xAccess = ToReal<&sqlite3_vfs::xAccess>::Call;
+    vfs.xFullPathname = ToReal<&sqlite3_vfs::xFullPathname>::Call;
+    vfs.xDlOpen = ToReal<&sqlite3_vfs::xDlOpen>::Call;
+    vfs.xDlError = ToReal<&sqlite3_vfs::xDlError>::Call;
+    vfs.xDlSym = ToReal<&sqlite3_vfs::xDlSym>::Call;
+    vfs.xDlClose = ToReal<&sqlite3_vfs::xDlClose>::Call;
+    vfs.xRandomness = ToReal<&sqlite3_vfs::xRandomness>::Call;
+    vfs.xSleep = ToReal<&sqlite3_vfs::xSleep>::Call;
+    vfs.xCurrentTime = ToReal<&sqlite3_vfs::xCurrentTime>::Call;
+    vfs.xGetLastError = ToReal<&sqlite3_vfs::xGetLastError>::Call;
+    vfs.xCurrentTimeInt64 = ToReal<&sqlite3_vfs::xCurrentTimeInt64>::Call;
     currentFault = Fault::None;
     failures = 0;
     sqlite3_vfs_register(&vfs, 1);
