@@ -33,8 +33,8 @@ public:
     void StopLoop();
 };
 
-// Adds a sound source to `object` that does not play on its own and loops, at `volume`: the own
-// source of items, areas and switches that play a loop.
+// Adds a sound source to `object` that does not play on its own and loops, at `volume` (muted while
+// the sound switch is off): the own source of items, areas and switches that play a loop.
 engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume);
 
 } // namespace game

@@ -2,11 +2,12 @@
 one corner of the room (table, kitchen, machines, entertainment), and rooms/scene.py puts them together."""
 
 from ...outputs import generated_by, json_text
+from .. import popups
 from ..scene import room_scene
 from . import common, entertainment, kitchen, machines, table
 
 SCENE = "7. Dining Room Scene"
-PARTS = [table, kitchen, machines, entertainment]
+PARTS = [table, kitchen, machines, entertainment, popups.settings("bar"), popups.information("dining", 3)]
 
 # The room is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
 CAMERA_LIMIT = 18.0 - 9.6
@@ -28,13 +29,15 @@ def shell():
         {"name": "Room Scripts", "components": [
             {"type": "MainScript", "fields": {"bgTransform": "/Background"}},
             {"type": "ItemMover", "fields": {"interactableLayer": ["InteractableObject"]}}]},
-        {"name": "Sound Manager", "components": [
+        # The settings pop-up tells the clicks apart by their object's name: the effect source is on
+        # "SoundManager" itself; the loop is one of the room's sounds, silent while a pop-up is open.
+        {"name": "SoundManager", "components": [
+            {"type": "AudioSource"},
             {"type": "SoundManager", "fields": {
-                "effectSource": "./Effects", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
+                "effectSource": ".", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
                 "arrayOfCheerUps": ["sounds/cheer_yay.ogg", "sounds/cheer_hooray.ogg",
                                     "sounds/cheer_well_done.ogg"]}}],
-         "children": [{"name": "Effects", "components": [{"type": "AudioSource"}]},
-                      {"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]},
+         "children": [{"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]},
         {"name": "BGMusic",
          "//": "Plays only when the room was opened without the menu's music (which is kept across scenes).",
          "components": [{"type": "AudioSource", "fields": {"clip": "sounds/background_music.ogg", "loop": True,
@@ -51,7 +54,8 @@ def shell():
               "components": [{"type": "RectTransform", "fields": {"size": [160, 160]}},
                              {"type": "Image", "fields": {"sprite": "art/common/next_button.svg"}},
                              {"type": "Button"},
-                             {"type": "GoToNextSceneScript", "fields": {"sceneNumber": 1}}]}]},
+                             {"type": "GoToNextSceneScript",
+                              "fields": {"sceneNumber": 1, "settingButton": popups.SETTINGS_BUTTON_PATH}}]}]},
     ]
 
 
