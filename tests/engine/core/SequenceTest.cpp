@@ -194,9 +194,11 @@ TEST_F(SequenceTest, ASequenceThatThrowsIsStoppedAndLoggedWithItsOwner) {
         EXPECT_EQ(otherReached, 5);
         EXPECT_EQ(alive, 0);
         EXPECT_EQ(owner.runningSequenceCount(), 0);
-        const char* where = framesFirst == 0 ? "Behaviour::StartSequence()" : "Behaviour::TickSequences()";
-        EXPECT_TRUE(log.Contains(std::string(where) +
-                                 ": a sequence of TestProbe on /Owner threw and is stopped: Is a directory"))
+        const std::string where =
+            framesFirst == 0 ? "Behaviour::StartSequence()" : "Behaviour::TickSequences()";
+        const std::string expected =
+            where + ": a sequence of TestProbe on /Owner threw and is stopped: Is a directory";
+        EXPECT_TRUE(log.Contains(expected))
             << (log.Lines().empty() ? "nothing logged" : log.Lines().front().message);
     }
 }

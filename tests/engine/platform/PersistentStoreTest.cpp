@@ -477,11 +477,24 @@ TEST(PersistentStoreKill, KillAtAnyMomentLosesAtMostTheFrameInProgress) {
         }
         ::close(pipeEnds[0]);
 
-        ASSERT_EQ(IntegrityCheck(file), "ok");
+        // A kill before the first flush may leave no file, or the empty one SQLite had just made: the
+        // store says so about the empty one, and nothing else.
+        const bool empty = !std::filesystem::exists(file) || std::filesystem::file_size(file) == 0;
+        if (empty) {
+            EXPECT_EQ(lastReported, 0);
+        } else {
+            ASSERT_EQ(IntegrityCheck(file), "ok");
+        }
+        const bool existed = std::filesystem::exists(file);
         LogCapture log;
         PersistentStore store = PersistentStore::Open(file);
         ASSERT_TRUE(store.isSaving());
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+        if (empty && existed) {
+            EXPECT_EQ(log.Lines().size(), 1u);
+            EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "is empty (0 bytes)"));
+        } else {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+        }
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad-1"));
 
         stored = store.GetInt("a");
