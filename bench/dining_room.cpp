@@ -5,28 +5,21 @@
 // on its own. Reports the median and the 95th percentile per frame (target: median <= 1 ms), the share
 // of timed frames in which a tween ran, and the heap allocations per frame over the timed frames.
 #include "AllocationCounter.h"
-#include "engine/core/Device.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/ScriptParser.h"
-#include "engine/platform/PersistentStore.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneFiles.h"
 #include "engine/tween/Tweens.h"
-#include "game/ProjectSettings.h"
-#include "game/state/SharedState.h"
+#include "game/shell/HeadlessScene.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using bench::allocations;
@@ -51,26 +44,9 @@ move "/Kitchen Counter/Counter Top/Point1/glass" 0.4
 release
 )";
 
-struct Room {
-    std::unique_ptr<engine::World> world;
-    std::filesystem::path folder;
-};
-
-Room OpenRoom() {
-    Room room;
-    room.folder =
-        std::filesystem::temp_directory_path() / ("playtown-bench-dining-" + std::to_string(getpid()));
-    std::filesystem::remove_all(room.folder);
-    std::filesystem::create_directories(room.folder);
-    engine::WorldSettings settings;
-    settings.headless = true;
-    room.world = std::make_unique<engine::World>(settings);
-    game::ApplyProjectSettings(*room.world);
-    engine::SceneFiles::Install(*room.world);
-    room.world->AddService(std::make_unique<engine::Prefs>(*room.world, engine::PersistentStore::InMemory()));
-    room.world->service<engine::Device>().setDataFolder(room.folder);
-    game::ResetForNewLaunch();
-    if (!room.world->scenes().LoadSceneNow(kRoom)) {
+std::unique_ptr<game::HeadlessScene> OpenRoom() {
+    auto room = std::make_unique<game::HeadlessScene>(kRoom);
+    if (!room->loaded()) {
         std::cerr << "bench_dining_room: cannot load " << kRoom << "\n";
         std::exit(1);
     }
@@ -117,14 +93,14 @@ void BM_DiningRoomFrameWhilePouringAndFilling(benchmark::State& state) {
     long long tweenFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Room room = OpenRoom();
-        SetGoing(*room.world);
+        auto room = OpenRoom();
+        SetGoing(room->world());
         state.ResumeTiming();
-        auto& tweens = room.world->service<engine::Tweens>();
+        auto& tweens = room->world().service<engine::Tweens>();
         const long long before = allocations.load();
         for (int i = 0; i < kTimedFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            room.world->Step(kFrame);
+            room->world().Step(kFrame);
             const auto end = std::chrono::steady_clock::now();
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             tweenFrames += tweens.activeCount() > 0 ? 1 : 0;
@@ -132,9 +108,8 @@ void BM_DiningRoomFrameWhilePouringAndFilling(benchmark::State& state) {
         allocated += allocations.load() - before;
         timedFrames += kTimedFrames;
         state.PauseTiming();
-        CheckThePourAndTheFillRan(*room.world);
-        std::filesystem::remove_all(room.folder);
-        room.world.reset();
+        CheckThePourAndTheFillRan(room->world());
+        room.reset();
         state.ResumeTiming();
     }
     std::sort(frameMs.begin(), frameMs.end());

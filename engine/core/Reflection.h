@@ -120,6 +120,7 @@ template <class T, class Base = void, class Fn> bool RegisterType(const char* na
     info.name = name;
     info.type = std::type_index(typeid(T));
     info.baseType = std::type_index(typeid(Base));
+    info.answersPress = detail::AnswersPress<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info.create = [] {
             return std::unique_ptr<Component>(new T());
