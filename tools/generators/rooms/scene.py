@@ -31,7 +31,7 @@ import sys
 from ..outputs import read_json
 from . import popups, ui_effects
 
-ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects"}
+ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects", "ClothAttacherObjects"}
 
 
 # ---------------------------------------------------------------- walking the tree
