@@ -3,6 +3,7 @@
 #include "engine/ads/Ads.h"
 #include "engine/ads/HouseAdSdk.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
@@ -82,6 +83,10 @@ bool GameApp::SetUpWorld(std::ostream& err) {
         setup_(*world_);
     }
     SceneFiles::Install(*world_);
+    // Where the pictures, sounds and scenes come from: an installed game must not read the source tree.
+    const Assets& assets = world_->service<Assets>();
+    Log::Info("GameApp: assets from " + assets.root().string() + ", fonts from " +
+              assets.fontFolder().string());
 
     auto folder = DataFolder::Resolve(options_.dataDir);
     if (!folder) {
