@@ -7,13 +7,14 @@ rooms/scene.py puts them together. Also writes the room's animation clip."""
 
 from ...outputs import generated_by, json_text
 from ...prefabs import checklist
-from .. import popups
+from .. import popups, ui_effects
 from .. import shell as shell_parts
 from ..scene import room_scene
 from . import cakes, common, counter, goods, paying
 
 SCENE = "6. Cake Bakery Scene"
-PARTS = [cakes, counter, paying, goods, popups.settings("bar"), popups.information("bakery", 3)]
+PARTS = [cakes, counter, paying, goods, popups.settings("bar"), popups.information("bakery", 3),
+         ui_effects.ui_effects()]
 
 # The bakery is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
 CAMERA_LIMIT = 18.0 - 9.6
