@@ -52,9 +52,10 @@ void BM_BakeryFrameWhileIcing(benchmark::State& state) {
     long long allocated = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::RealRoom room = bench::OpenRealRoom(kRoom, kLabel);
-        bench::PlayScript(*room.world, kToTheIcing, kLabel);
-        engine::Camera* camera = room.world->mainCamera();
+        auto room = bench::OpenRealRoom(kRoom, kLabel);
+        engine::World& world = room->world();
+        bench::PlayScript(world, kToTheIcing, kLabel);
+        engine::Camera* camera = world.mainCamera();
         if (!camera || !Icing()) {
             std::cerr << "bench_bakery: the cake is not on the tray\n";
             std::exit(1);
@@ -66,8 +67,8 @@ void BM_BakeryFrameWhileIcing(benchmark::State& state) {
         for (int i = 0; i < kTimedFrames; ++i) {
             const glm::vec3 at = (i / kFramesEachWay) % 2 == 0 ? on : beside;
             const auto start = std::chrono::steady_clock::now();
-            room.world->input().Push({engine::InputEvent::Kind::FingerMove, 0, {at.x, at.y}, false});
-            room.world->Step(bench::kFrame);
+            world.input().Push({engine::InputEvent::Kind::FingerMove, 0, {at.x, at.y}, false});
+            world.Step(bench::kFrame);
             const auto end = std::chrono::steady_clock::now();
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
@@ -82,8 +83,7 @@ void BM_BakeryFrameWhileIcing(benchmark::State& state) {
                       << (sprite ? sprite->color.a : -1.0f) << ")\n";
             std::exit(1);
         }
-        std::filesystem::remove_all(room.folder);
-        room.world.reset();
+        room.reset(); // closes the room and removes its data folder, untimed
         state.ResumeTiming();
     }
     bench::ReportFrames(state, frameMs, allocated);
