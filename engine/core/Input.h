@@ -47,6 +47,8 @@ public:
 
     // The device's back key (Escape on desktop): true on the frame it went down.
     bool backKeyDown() const { return backDown_; }
+    // Whoever answered the back key takes it: nothing that reads it later in the frame sees it.
+    void ConsumeBackKey() { backDown_ = false; }
 
     // Called by the world once per frame.
     void BeginFrame();

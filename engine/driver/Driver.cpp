@@ -5,6 +5,7 @@
 #include "engine/driver/Expectation.h"
 #include "engine/driver/ObjectLookup.h"
 #include "engine/driver/SceneLookup.h"
+#include "engine/driver/ScriptParser.h"
 #include "engine/driver/StateDump.h"
 #include "engine/tween/Tweens.h"
 
@@ -120,6 +121,40 @@ std::optional<glm::vec2> Driver::Resolve(const ScriptCommand& command, std::size
         Fail(command, error);
     }
     return p;
+}
+
+bool Driver::Type(const ScriptCommand& command) {
+    if (fingerDown_) {
+        return Fail(command, "finger 0 is already down; release it first");
+    }
+    const GameObject* object = ObjectLookup::Find(world_, command.name);
+    if (!object) {
+        return Fail(command, "no object '" + command.name + "'");
+    }
+    std::string error;
+    const auto value = Expectation::ObjectField(object, command.field, error);
+    if (!value) {
+        return Fail(command, error);
+    }
+    const std::string text = value->is_string() ? value->get<std::string>() : value->dump();
+    if (text.empty()) {
+        return Fail(command, command.field + " is empty: nothing to type");
+    }
+    // The value is read once, before the first tap: a key may change what the field shows.
+    for (const char character : text) {
+        std::string keyText = command.keys;
+        for (std::size_t at = keyText.find("{}"); at != std::string::npos; at = keyText.find("{}", at + 1)) {
+            keyText.replace(at, 2, 1, character);
+        }
+        auto key = ScriptParser::ParseTarget(keyText, error);
+        auto point = key ? targets_.ScreenPoint(*key, error) : std::nullopt;
+        if (!point) {
+            return Fail(command, "typing \"" + text + "\": " + error);
+        }
+        Down(*point);
+        Up();
+    }
+    return true;
 }
 
 bool Driver::Load(const ScriptCommand& command) {
@@ -300,6 +335,8 @@ bool Driver::Execute(const ScriptCommand& c) {
         return true;
     case Kind::Monkey:
         return Monkey(c);
+    case Kind::Type:
+        return Type(c);
     case Kind::Quit:
         ended_ = true;
         return true;

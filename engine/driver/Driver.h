@@ -69,6 +69,8 @@ private:
     bool SomethingRuns() const;
     bool Load(const ScriptCommand& command);
     bool Monkey(const ScriptCommand& command);
+    // Taps the key of each character of a dumped value, in order.
+    bool Type(const ScriptCommand& command);
     // The target's screen point now, or a failure message.
     std::optional<glm::vec2> Resolve(const ScriptCommand& command, std::size_t which);
 

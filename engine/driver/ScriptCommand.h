@@ -42,6 +42,7 @@ struct ScriptCommand {
         Expect,     // name: object path or "-"; field; op; expected
         Monkey,     // seconds; seed (when given)
         Quit,       //
+        Type,       // name: object path or name; field; keys: a target with "{}" for each character
     };
 
     Kind kind = Kind::Quit;
@@ -59,6 +60,7 @@ struct ScriptCommand {
     CompareOp op = CompareOp::Equal;
     nlohmann::json expected;
     std::optional<unsigned> seed;
+    std::string keys;
 };
 
 } // namespace engine

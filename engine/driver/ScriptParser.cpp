@@ -455,6 +455,19 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
     if (verb == "quit") {
         return noArguments(ScriptCommand::Kind::Quit);
     }
+    if (verb == "type") {
+        if (argc != 3) {
+            return fail("type takes PATH FIELD KEYS (quote a path or keys that have spaces)");
+        }
+        if (words[3].text.find("{}") == std::string::npos) {
+            return fail("type's KEYS needs {} where each character goes");
+        }
+        c.kind = ScriptCommand::Kind::Type;
+        c.name = words[1].text;
+        c.field = words[2].text;
+        c.keys = words[3].text;
+        return c;
+    }
     return fail("unknown command '" + verb + "'");
 }
 

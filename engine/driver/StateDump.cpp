@@ -1,6 +1,7 @@
 #include "engine/driver/StateDump.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/Device.h"
 #include "engine/core/FieldContext.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Prefs.h"
@@ -156,10 +157,17 @@ nlohmann::ordered_json StateDump::Header(World& world) {
         camera = {{"position", Vec3(c->transform().position())},
                   {"orthographicSize", ShortestFloat(c->orthographicSize)}};
     }
+    nlohmann::ordered_json links = nlohmann::ordered_json::array();
+    if (const Device* device = world.findService<Device>()) {
+        for (const std::string& link : device->openedLinks()) {
+            links.push_back(link);
+        }
+    }
     return {
         {"scene", world.scenes().activeSceneName()},
         {"timeScale", ShortestFloat(world.time().timeScale())},
         {"camera", camera},
+        {"openedLinks", std::move(links)},
     };
 }
 

@@ -12,7 +12,8 @@ class World;
 
 // The driver's two state lines, as JSON with keys in the order below:
 //
-//   {"scene", "timeScale", "camera": {"position", "orthographicSize"} or null, "objects": [...]}
+//   {"scene", "timeScale", "camera": {"position", "orthographicSize"} or null, "openedLinks": [...],
+//    "objects": [...]}
 //   {"prefs": {KEY: value, ...}}
 //
 // Each object: path, name, tag, layer (physics layer name), activeSelf, activeInHierarchy, position
@@ -25,7 +26,8 @@ class StateDump {
 public:
     // Every object of the scene and the kept-alive ones, or `below` and its subtree; inactive too.
     [[nodiscard]] static nlohmann::ordered_json Scene(World& world, const GameObject* below = nullptr);
-    // The run-wide values (scene, timeScale, camera) without the objects.
+    // The run-wide values (scene, timeScale, camera, openedLinks: the links the game opened so far,
+    // which a headless run records instead of opening) without the objects.
     [[nodiscard]] static nlohmann::ordered_json Header(World& world);
     [[nodiscard]] static nlohmann::ordered_json ObjectEntry(const GameObject& object);
     [[nodiscard]] static nlohmann::ordered_json ComponentEntry(const Component& component);

@@ -118,6 +118,8 @@ bool DeviceServices::OpenLink(std::string_view link) {
                      "': only http and https links with a host are opened");
         return false;
     }
+    // Every way out of the game leaves a trace of where it went.
+    Log::Info("DeviceServices::OpenLink(): opening " + std::string(link));
     return opener_(std::string(link));
 }
 

@@ -34,8 +34,9 @@ public:
 
     // True for an http:// or https:// link with a host and only printable ASCII, no spaces.
     [[nodiscard]] static bool IsOpenableLink(std::string_view link);
-    // Hands the link to the opener when IsOpenableLink() accepts it; anything else is refused with
-    // a warning in the log. Returns whether the link was opened.
+    // Hands the link to the opener when IsOpenableLink() accepts it, with a line in the log that
+    // names it; anything else is refused with a warning in the log. Returns whether the link was
+    // opened.
     [[nodiscard]] bool OpenLink(std::string_view link);
 
     // storeDetailsBase + "?id=" + the identifier, percent-encoded ("&id=" when the base already has

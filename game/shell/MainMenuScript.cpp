@@ -10,6 +10,7 @@
 #include "game/ProjectSettings.h"
 #include "game/shell/ExitSequence.h"
 #include "game/state/GameManager.h"
+#include "game/state/WayOut.h"
 
 namespace game {
 
@@ -126,12 +127,13 @@ void MainMenuScript::OnClickPlayButton() {
     StartSequence(ExitSequence(world(), scenes::NumberOf(scenes::kTownMap)));
 }
 
+// Both leave the game: a grown-up passes the gate first.
 void MainMenuScript::OnClickRateUs() {
-    (void)world().service<engine::Device>().OpenStorePage(rateUsLink);
+    (void)WayOut::OpenStorePage(world(), rateUsLink);
 }
 
 void MainMenuScript::WebsiteButtonPressed() {
-    (void)world().service<engine::Device>().OpenLink(websiteLink);
+    (void)WayOut::OpenLink(world(), websiteLink);
 }
 
 void MainMenuScript::OnClickPP() {

@@ -11,7 +11,7 @@ namespace game {
 
 // The main menu ("1. Main Menu Scene"): keeps the background music playing across scenes, brings the
 // title and the buttons in one after another, and answers the menu's buttons (play, rate us, the
-// privacy panel, the website).
+// privacy panel, the website). Rate us and the website open only after the grown-up gate.
 class MainMenuScript : public engine::Behaviour {
 public:
     // The music object that plays on through every scene until the menu is opened again.

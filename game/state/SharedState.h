@@ -19,7 +19,8 @@ namespace game {
 // Not listed: the static `instance` of every per-scene object (MainScript, ItemMover, SoundManager,
 // CameraController, StateSaverAndLoader, CharacterBarController, ScreenFader, SplashController, and
 // the activity controllers and pop-ups to come). Each is a weak handle that reads null once its scene
-// is gone and is replaced by the next scene's object, so nothing of it carries over.
+// is gone and is replaced by the next scene's object, so nothing of it carries over. Nor WayOut's
+// gate, which the gate's pop-up installs once at start-up and which never changes after.
 struct SharedState {
     // ---- GameManager: run-time flags every scene may read.
     // Volume of the background music while music is switched on.
@@ -81,6 +82,15 @@ struct SharedState {
     float maxHeightFromCenter = 0.0f;
     float maxWidthFromCenter = 0.0f;
     engine::Bounds bgBounds;
+
+    // ---- The grown-up gate (GrownUpGate): kept for the run, so that closing the gate, or leaving
+    // the scene, clears neither the count nor the lock.
+    // GrownUpGate::wrongAnswers: wrong answers since the last right answer or the last lock.
+    int gateWrongAnswers = 0;
+    // GrownUpGate::lockedUntil: real time (seconds since start-up) at which the lock ends; 0: none.
+    double gateLockedUntil = 0.0;
+    // GrownUpGate::lastTask: the task asked last, so that the next one differs; -1: none yet.
+    int gateLastTask = -1;
 };
 
 // The one instance. Reach it through the owning classes' names, not directly.

@@ -59,6 +59,7 @@ bool EnableDisableItems::InMenus() const {
 }
 
 void EnableDisableItems::DisableInteractiveItems() {
+    frozen_ = true;
     for (const auto& o : tapObject) {
         if (auto* collider = o ? o->GetComponent<engine::Collider2D>() : nullptr) {
             collider->setEnabled(false);
@@ -93,6 +94,7 @@ void EnableDisableItems::DisableInteractiveItems() {
 }
 
 void EnableDisableItems::EnableInteractiveItems() {
+    frozen_ = false;
     for (const auto& o : tapObject) {
         if (auto* collider = o ? o->GetComponent<engine::Collider2D>() : nullptr) {
             collider->setEnabled(true);

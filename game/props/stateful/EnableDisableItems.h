@@ -27,9 +27,14 @@ public:
     void DisableInteractiveItems();
     void EnableInteractiveItems();
     void EnableCharacters();
+    // Between DisableInteractiveItems and EnableInteractiveItems: a pop-up over another one must not
+    // freeze the room again, which would lose the first one's record of what was on.
+    bool isFrozen() const { return frozen_; }
 
 private:
     bool InMenus() const;
+
+    bool frozen_ = false;
 };
 
 } // namespace game

@@ -103,4 +103,15 @@ TEST_F(InputTest, SingleTouchModeReportsOneTouchAndBackKeyLastsOneFrame) {
     EXPECT_FALSE(input().backKeyDown());
 }
 
+TEST_F(InputTest, ATakenBackKeyIsGoneForTheRestOfTheFrameOnly) {
+    input().Push({engine::InputEvent::Kind::BackKey});
+    Step();
+    ASSERT_TRUE(input().backKeyDown());
+    input().ConsumeBackKey();
+    EXPECT_FALSE(input().backKeyDown());
+    input().Push({engine::InputEvent::Kind::BackKey});
+    Step();
+    EXPECT_TRUE(input().backKeyDown()); // the next press is a press of its own
+}
+
 } // namespace

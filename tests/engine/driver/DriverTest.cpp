@@ -1,6 +1,7 @@
 #include "engine/driver/Driver.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/driver/ScriptParser.h"
 #include "engine/render/ParticleSystem.h"
@@ -191,6 +192,63 @@ TEST_F(DriverTest, TappingAButtonByNameClicksIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A pad of buttons named "Key 1", "Key 2", "Key 4" that writes down what was pressed, and a probe whose
+// count and label are the values to type.
+class DriverTypeTest : public DriverTest {
+protected:
+    DriverTypeTest() {
+        auto& canvas = Make("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        float x = -600.0f;
+        for (const char key : {'1', '2', '4'}) {
+            auto& o = Make(std::string("Key ") + key, &canvas);
+            o.transform().setLocalPosition({x += 200.0f, 0, 0});
+            o.AddComponent<engine::RectTransform>().size = {150, 150};
+            o.AddComponent<engine::Image>();
+            o.AddComponent<engine::Button>().AddListener([this, key] { typed += key; });
+        }
+        probe = &MakeWith<support::Probe>("Task");
+        Step();
+    }
+    std::string typed;
+    support::Probe* probe = nullptr;
+};
+
+TEST_F(DriverTypeTest, TypeTapsTheKeyOfEachCharacterOfTheValue) {
+    probe->count = 412;
+    probe->label = "2114";
+    ASSERT_EQ(Play("type /Task TestProbe.count \"Key {}\"\nframes 1\n"), 0) << err.str();
+    EXPECT_EQ(typed, "412");
+    // Each character is a tap of its own: down one frame, up the next.
+    EXPECT_EQ(log->Phase(TouchPhase::Began).size(), 3u);
+    EXPECT_EQ(log->Phase(TouchPhase::Ended).size(), 3u);
+    typed.clear();
+    ASSERT_EQ(Play("type Task TestProbe.label \"/Canvas/Key {}\"\n"), 0) << err.str();
+    EXPECT_EQ(typed, "2114");
+}
+
+TEST_F(DriverTypeTest, TypeFailsOnAMissingKeyFieldOrObjectOrAnEmptyValue) {
+    struct Case {
+        int count;
+        const char* label;
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {19, "", "type /Task TestProbe.count \"Key {}\"\n", "typing \"19\": no object 'Key 9'"},
+        {1, "", "type /Task TestProbe.cuont \"Key {}\"\n", "has no field 'cuont'"},
+        {1, "", "type /Nowhere TestProbe.count \"Key {}\"\n", "no object '/Nowhere'"},
+        {1, "", "type /Task TestProbe.label \"Key {}\"\n", "nothing to type"},
+    };
+    for (const Case& c : cases) {
+        err.str("");
+        probe->count = c.count;
+        probe->label = c.label;
+        EXPECT_EQ(Play(c.script), 1) << c.script;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+}
+
 TEST_F(DriverTest, PressMoveReleaseFollowTheFinger) {
     ASSERT_EQ(Play("press px:10,10\nmove px:20,10 0.1\nmove px:20,30\nrelease\n"), 0) << err.str();
     const auto moved = log->Phase(TouchPhase::Moved);
@@ -244,9 +302,10 @@ TEST_F(DriverTest, DumpIsOneJsonLineWithTheDocumentedShape) {
     const auto lines = OutputLines();
     ASSERT_EQ(lines.size(), 2u);
     const nlohmann::json& d = lines[0];
-    for (const char* key : {"scene", "timeScale", "camera", "objects"}) {
+    for (const char* key : {"scene", "timeScale", "camera", "openedLinks", "objects"}) {
         EXPECT_TRUE(d.contains(key)) << key;
     }
+    EXPECT_EQ(d["openedLinks"], nlohmann::json::array());
     EXPECT_EQ(d["camera"]["position"], nlohmann::json::array({0.0, 0.0, -10.0}));
     EXPECT_EQ(d["camera"]["orthographicSize"], 5.4);
     ASSERT_EQ(d["objects"].size(), 3u);
@@ -293,6 +352,14 @@ TEST_F(DriverTest, DumpOfAMissingObjectFails) {
     EXPECT_EQ(Play("dump /Nowhere\n"), 1);
     EXPECT_TRUE(out.str().empty());
     EXPECT_NE(err.str().find("no object '/Nowhere'"), std::string::npos);
+}
+
+TEST_F(DriverTest, TheLinksTheGameOpenedCanBeChecked) {
+    ASSERT_EQ(Play("expect - openedLinks == []\n"), 0) << err.str();
+    ASSERT_TRUE(world().service<engine::Device>().OpenLink("https://example.org/a"));
+    ASSERT_EQ(Play("expect - openedLinks == [\"https://example.org/a\"]\n"), 0) << err.str();
+    EXPECT_EQ(Play("expect - openedLinks == []\n"), 1);
+    EXPECT_NE(err.str().find("actual [\"https://example.org/a\"]"), std::string::npos) << err.str();
 }
 
 TEST_F(DriverTest, SetprefThenPrefsShowsTheKeys) {

@@ -136,6 +136,16 @@ TEST(ScriptParser, ExpectSplitsPathFieldOperatorAndValue) {
     }
 }
 
+TEST(ScriptParser, TypeReadsAPathAFieldAndKeysWithAPlaceForEachCharacter) {
+    const ScriptCommand c = One("type \"/Pop Up/Gate\" Gate.answer \"/Pop Up/Pad/Key {}\"");
+    EXPECT_EQ(c.kind, Kind::Type);
+    EXPECT_EQ(c.name, "/Pop Up/Gate");
+    EXPECT_EQ(c.field, "Gate.answer");
+    EXPECT_EQ(c.keys, "/Pop Up/Pad/Key {}");
+    EXPECT_NE(ErrorOf("type /Gate Gate.answer Key").find("{}"), std::string::npos);
+    EXPECT_NE(ErrorOf("type /Room/Gate Box Gate.answer Key{}").find("quote"), std::string::npos);
+}
+
 TEST(ScriptParser, CommentsAndBlankLinesAreSkipped) {
     std::string error;
     EXPECT_FALSE(ScriptParser::ParseLine("   ", 1, error));
@@ -181,6 +191,9 @@ TEST(ScriptParser, BadLinesSayWhy) {
         "monkey 3 -2",
         "quit now",
         "tap \"/Room/unclosed",
+        "type /Gate Gate.answer",
+        "type /Gate Gate.answer Key",
+        "type /Room/Gate Box Gate.answer Key{}",
     };
     for (const char* line : bad) {
         ErrorOf(line);

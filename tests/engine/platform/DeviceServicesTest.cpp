@@ -65,7 +65,10 @@ TEST(DeviceServices, OpensOnlyHttpAndHttpsLinksWithAHost) {
         if (c.opened) {
             // Exactly the link, as one argument.
             EXPECT_EQ(recording.opened, std::vector<std::string>{c.link});
-            EXPECT_TRUE(log.Lines().empty()) << c.link;
+            // And one line in the log that names it.
+            EXPECT_EQ(log.Lines(), (std::vector<LogCapture::Line>{
+                                       {LogLevel::Info, "DeviceServices::OpenLink(): opening " + c.link}}))
+                << c.link;
         } else {
             EXPECT_TRUE(recording.opened.empty()) << c.link;
             EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "DeviceServices::OpenLink(): refused"))

@@ -6,6 +6,7 @@
 #include "game/shell/LoadingScene.h"
 #include "game/shell/ScreenFader.h"
 #include "game/state/GameManager.h"
+#include "game/ui/GrownUpGate.h"
 #include "tests/game/shell/MenuFixture.h"
 
 #include <string>
@@ -113,14 +114,33 @@ TEST_F(MenuTest, PlayShrinksTheTitleFadesOutAndGoesToTheTown) {
     EXPECT_EQ(world().scenes().activeSceneName(), "LoadingScene");
 }
 
-TEST_F(MenuTest, RateUsAndWebsiteOpenTheirLinks) {
+// Both leave the game: nothing opens until the grown-up gate is answered.
+TEST_F(MenuTest, RateUsAndWebsiteOpenTheirLinksOnlyAfterTheGrownUpGate) {
     OpenMenu();
-    menu->OnClickRateUs();
-    menu->WebsiteButtonPressed();
     auto& device = world().service<engine::Device>();
-    ASSERT_EQ(device.openedLinks().size(), 2u);
+    auto answer = [](GrownUpGate& gate) {
+        for (const char digit : std::to_string(gate.answer())) {
+            gate.TypeDigit(digit - '0');
+        }
+        gate.ConfirmAnswer();
+    };
+
+    menu->OnClickRateUs();
+    ASSERT_TRUE(GrownUpGate::instance);
+    GrownUpGate& gate = *GrownUpGate::instance;
+    EXPECT_TRUE(gate.isOpen());
+    EXPECT_TRUE(device.openedLinks().empty());
+    answer(gate);
+    ASSERT_EQ(device.openedLinks().size(), 1u);
     EXPECT_EQ(device.openedLinks()[0], device.StoreDetailsLink("com.playtown.kids"));
     EXPECT_NE(device.openedLinks()[0].find("id=com.playtown.kids"), std::string::npos);
+
+    menu->WebsiteButtonPressed();
+    gate.CloseButtonPressed();
+    EXPECT_EQ(device.openedLinks().size(), 1u);
+    menu->WebsiteButtonPressed();
+    answer(gate);
+    ASSERT_EQ(device.openedLinks().size(), 2u);
     EXPECT_EQ(device.openedLinks()[1], "https://playtown.example/privacy");
 }
 

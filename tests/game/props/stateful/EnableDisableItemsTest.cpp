@@ -57,7 +57,9 @@ TEST_F(FreezerTest, FirstFrameSwitchesMultiTouchOff) {
 
 TEST_F(FreezerTest, ThawRestoresOnlyWhatWasOnBeforeTheFreeze) {
     Begin();
+    EXPECT_FALSE(freezer->isFrozen());
     freezer->DisableInteractiveItems();
+    EXPECT_TRUE(freezer->isFrozen());
     EXPECT_FALSE(cup->isAllowToDrag);
     EXPECT_FALSE(character->isAllowToDrag);
     EXPECT_FALSE(LampOn());
@@ -69,6 +71,7 @@ TEST_F(FreezerTest, ThawRestoresOnlyWhatWasOnBeforeTheFreeze) {
     EXPECT_EQ(freezer->lockersObjectWhichAreDisabled, std::vector<int>{1});
 
     freezer->EnableInteractiveItems();
+    EXPECT_FALSE(freezer->isFrozen());
     EXPECT_TRUE(cup->isAllowToDrag);
     EXPECT_FALSE(plate->isAllowToDrag);
     EXPECT_TRUE(character->isAllowToDrag);
