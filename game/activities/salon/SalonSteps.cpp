@@ -1,0 +1,89 @@
+#include "game/activities/salon/SalonSteps.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedSpriteMesh.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/ProjectSettings.h"
+#include "game/activities/checklist/ActivityKey.h"
+#include "game/input/SortingRenderers.h"
+
+#include <string>
+
+namespace game {
+
+bool SalonIsFreePlay(engine::World& world) {
+    return ActivityKeyValue(world, scenes::kSaloon) == 1;
+}
+
+engine::Bounds ColliderBounds(const engine::GameObject& object) {
+    if (const auto* collider = object.GetComponent<engine::Collider2D>()) {
+        return collider->bounds();
+    }
+    return engine::Bounds{object.transform().position(), glm::vec3{0.0f}};
+}
+
+bool Overlaps(const engine::GameObject& a, const engine::GameObject& b) {
+    const engine::Bounds p = ColliderBounds(a);
+    const engine::Bounds q = ColliderBounds(b);
+    return p.min().x <= q.max().x && q.min().x <= p.max().x && p.min().y <= q.max().y &&
+           q.min().y <= p.max().y;
+}
+
+void PlayEffects(engine::GameObject& object) {
+    for (auto* effect : object.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        effect->Play(false);
+    }
+}
+
+void StopEffects(engine::GameObject& object) {
+    for (auto* effect : object.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        effect->Stop(false, false);
+    }
+}
+
+void PlayEffectsNamed(engine::GameObject& object, std::string_view name) {
+    for (auto* effect : object.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        if (effect->gameObject().name() == name) {
+            effect->Play(false);
+        }
+    }
+}
+
+void StopEffectsNamed(engine::GameObject& object, std::string_view name) {
+    for (auto* effect : object.GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        if (effect->gameObject().name() == name) {
+            effect->Stop(false, false);
+        }
+    }
+}
+
+void CelebrateAt(engine::ParticleSystem* effect, const ClipPtr& sound, const glm::vec3& at) {
+    if (effect) {
+        effect->transform().setPosition(at);
+        effect->Play();
+    }
+    PlaySoundEffect(sound);
+}
+
+void PutSpritesOnLayer(engine::GameObject& object, std::string_view layer) {
+    for (auto* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        sprite->sortingLayerName = std::string(layer);
+    }
+}
+
+void PutFigureOnLayer(engine::GameObject& character, std::string_view layer) {
+    ForEachSortingRenderer(character, true,
+                           [&](engine::Renderer& r) { r.sortingLayerName = std::string(layer); });
+}
+
+void SetAnimatorEnabled(engine::GameObject* object, bool on) {
+    if (auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr) {
+        animator->setEnabled(on);
+    }
+}
+
+} // namespace game

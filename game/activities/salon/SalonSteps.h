@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/audio/SoundManager.h"
+
+#include <glm/glm.hpp>
+#include <string_view>
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class World;
+} // namespace engine
+
+namespace game {
+
+// Small steps the salon's controller and its props share.
+
+// The salon's activity key reads 1: the guided activity is done and the props serve free play.
+bool SalonIsFreePlay(engine::World& world);
+
+// World bounds of the first 2D collider of `object`, whether it is switched on or not (an empty box
+// at the object's position when it has none). The salon's drops are tested on these boxes.
+engine::Bounds ColliderBounds(const engine::GameObject& object);
+// The colliders' boxes of `a` and `b` overlap.
+bool Overlaps(const engine::GameObject& a, const engine::GameObject& b);
+
+// Every particle effect of `object` and below it, inactive ones included.
+void PlayEffects(engine::GameObject& object);
+void StopEffects(engine::GameObject& object);
+// The same, only the effects whose object is named `name`.
+void PlayEffectsNamed(engine::GameObject& object, std::string_view name);
+void StopEffectsNamed(engine::GameObject& object, std::string_view name);
+
+// Moves `effect` to `at` and plays it, with `sound` through the sound manager.
+void CelebrateAt(engine::ParticleSystem* effect, const ClipPtr& sound, const glm::vec3& at);
+
+// Every sprite renderer of `object` and below it (inactive ones included) on `layer`.
+void PutSpritesOnLayer(engine::GameObject& object, std::string_view layer);
+// Every drawing of a character (its sprite renderers and its skinned meshes, inactive ones
+// included) on `layer`. The figures draw their arms as skinned meshes and the rest as sprites, so a
+// carried customer moves as one picture.
+void PutFigureOnLayer(engine::GameObject& character, std::string_view layer);
+
+// Switches the animation player of `object` on or off (nothing without one).
+void SetAnimatorEnabled(engine::GameObject* object, bool on);
+
+} // namespace game
