@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -57,6 +58,20 @@ struct SharedState {
     // wrapper during the activity. The work table clears both on its first frame.
     bool flowerAttached = false;
     bool ribbonAttached = false;
+
+    // ---- The boutique.
+    // FemaleClothesChangingScript::startingPointOfEachList and maxCountOfEachList, and the men's
+    // rack's (MaleClothesChangingScript): the shown garment's index and the garment count of each
+    // rack, class-wide, appended by every arrow of every visit; entry 0 is the one the racks read.
+    std::vector<int> femaleStartingPointOfEachList;
+    std::vector<int> femaleMaxCountOfEachList;
+    std::vector<int> maleStartingPointOfEachList;
+    std::vector<int> maleMaxCountOfEachList;
+    // CatalogueScript::isBookOpen: the catalogue's book is open, for every catalogue of the run.
+    bool isBookOpen = false;
+    // CrownHandler::tmp: the invisible copy of what was last put on a head in the boutique, kept
+    // across scene loads for the rooms that put the crown back on.
+    engine::Handle<engine::GameObject> crownCopy;
 
     // ---- Scene changes.
     // LoadingScene::SceneNumber: the scene number the loading screen loads next.

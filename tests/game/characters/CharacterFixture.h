@@ -23,6 +23,8 @@ namespace game::test {
 // units along x (centred); once placed it sits with its top edge at the bottom of the view.
 class CharacterFixture : public RoomFixture {
 protected:
+    explicit CharacterFixture(const std::string& sceneName = "") : RoomFixture(sceneName) {}
+
     CharacterManager& MakeCharacter(const std::string& name, glm::vec2 position,
                                     engine::GameObject* parent = nullptr);
     CharacterBarController& MakeBar(int points, float width = 8.0f);

@@ -1,6 +1,10 @@
 #include "game/state/SharedState.h"
 
 #include "engine/core/World.h"
+#include "game/activities/boutique/CatalogueScript.h"
+#include "game/activities/boutique/CrownHandler.h"
+#include "game/activities/boutique/FemaleClothesChangingScript.h"
+#include "game/activities/boutique/MaleClothesChangingScript.h"
 #include "game/input/CameraController.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
@@ -44,6 +48,12 @@ TEST(SharedStateTest, ResetForNewLaunchPutsEveryValueBackAndDropsTheFingersListe
     MainScript::maxHeightFromCenter = 5.4f;
     MainScript::maxWidthFromCenter = 15.0f;
     MainScript::bgBounds.extents = {15.0f, 5.4f, 0.0f};
+    FemaleClothesChangingScript::startingPointOfEachList = {2};
+    FemaleClothesChangingScript::maxCountOfEachList = {5};
+    MaleClothesChangingScript::startingPointOfEachList = {1};
+    MaleClothesChangingScript::maxCountOfEachList = {4};
+    CatalogueScript::isBookOpen = true;
+    CrownHandler::tmp = &music;
 
     ResetForNewLaunch();
 
@@ -73,6 +83,12 @@ TEST(SharedStateTest, ResetForNewLaunchPutsEveryValueBackAndDropsTheFingersListe
     EXPECT_FLOAT_EQ(MainScript::maxHeightFromCenter, 0.0f);
     EXPECT_FLOAT_EQ(MainScript::maxWidthFromCenter, 0.0f);
     EXPECT_EQ(MainScript::bgBounds.extents, glm::vec3(0.0f));
+    EXPECT_TRUE(FemaleClothesChangingScript::startingPointOfEachList.empty());
+    EXPECT_TRUE(FemaleClothesChangingScript::maxCountOfEachList.empty());
+    EXPECT_TRUE(MaleClothesChangingScript::startingPointOfEachList.empty());
+    EXPECT_TRUE(MaleClothesChangingScript::maxCountOfEachList.empty());
+    EXPECT_FALSE(CatalogueScript::isBookOpen);
+    EXPECT_FALSE(CrownHandler::tmp);
 }
 
 } // namespace

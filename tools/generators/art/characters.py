@@ -232,7 +232,33 @@ def figure_parts(name):
             parts[f"shirt_{n}"] = (shirt_part(f, n), bs)
             for side in ("left", "right"):
                 parts[f"trousers_{side}_{n}"] = (trousers_part(f, side, n), bs)
+    for pname, p in outfit_parts(f).items():
+        parts[pname] = (p, bs)
     return parts
+
+
+def outfit_parts(f):
+    """The outfits' own parts (outfits.py): the torsos after the first three, and the sleeves, gloves and
+    legs, each on the joints and points of the part it stands in for."""
+    from . import outfits
+    female = f["female"]
+    out = {}
+    ref = dress_part(f, 1) if female else shirt_part(f, 1)
+    for name in outfits.new_torsos(female):
+        out[name] = Part(ref.w, ref.h, outfits.torso_body(name), joint=ref.joint, attach=ref.attach)
+    for style in dict.fromkeys(o["arms"] for o in outfits.outfits(female) if o["arms"]):
+        for side in ("left", "right"):
+            up, fore = upper_arm_part(f, side), forearm_part(f, side)
+            out[f"upper_arm_{side}_{style}"] = Part(up.w, up.h, outfits.upper_arm_body(f, style), joint=up.joint,
+                                                    attach=up.attach)
+            out[f"forearm_{side}_{style}"] = Part(fore.w, fore.h, outfits.forearm_body(f, side, style),
+                                                  joint=fore.joint, extra=fore.extra)
+    if female:
+        for style in dict.fromkeys(o["legs"] for o in outfits.outfits(female) if o["legs"]):
+            for side in ("left", "right"):
+                lp = leg_part(f, side)
+                out[f"leg_{side}_{style}"] = Part(lp.w, lp.h, outfits.leg_body(f, style), joint=lp.joint)
+    return out
 
 
 # What PARTS.md calls the marked points; PARTS.json uses the keys.
@@ -298,6 +324,24 @@ def stature(parts, female):
             "solesBelowTorsoCentre": round((feet - tp.h * ts / 2) / 100, 3)}
 
 
+def outfit_table(female):
+    from . import outfits
+    return outfits.table(female)
+
+
+def outfit_md(female):
+    """The outfits' lines of PARTS.md: what each dress object puts on the other parts."""
+    md = ["Outfits (every figure of a gender has the same, in this order; the dress object of outfit n shows "
+          "the torso and puts the other pictures on the arms and legs):", "",
+          "| outfit | torso | arms (upper left, upper right, forearm left, forearm right) | " +
+          ("legs |" if female else "trousers |"), "|---|---|---|---|"]
+    for i, o in enumerate(outfit_table(female), 1):
+        rest = ", ".join(f"`{x}`" for x in o["legs"]) if female else f"`trousers_<side>_{o['trousers']}`"
+        wedding = " (wedding)" if o.get("wedding") else ""
+        md.append(f"| {i}{wedding} | `{o['torso']}` | {', '.join(f'`{x}`' for x in o['arms'])} | {rest} |")
+    return md + [""]
+
+
 @art("characters/all")
 def characters():
     out = {}
@@ -316,7 +360,8 @@ def characters():
           "forearms hang from the upper arm's elbow, drawn with their upper arm; legs hang from the hips,",
           "behind the torso. Eyelids and lips are drawn over the head, centred on the points given (also",
           "given as an offset from the head sprite's centre); eyelids start hidden. Male figures change",
-          "trousers by showing one `trousers_<side>_<n>` pair; female figures change the dress only.",
+          "trousers by showing one `trousers_<side>_<n>` pair; female figures change the dress only. An",
+          "outfit (the table under each figure) is a torso and the pictures it puts on the arms and legs.",
           "",
           "Face items: `characters/glasses.svg` and `characters/mask.svg` are drawn at table size and are",
           "shrunk when put on a face (glasses to 0.4, the mask to 0.5); put the face point at the head's",
@@ -335,7 +380,8 @@ def characters():
         md += ["", f"Height from the top of the head box to the soles {_num(st['height'])} px; the soles are "
                f"{_num(st['solesBelowTorsoTop'])} px below the torso's top edge, {_num(st['solesBelowTorsoCentre'])} "
                f"units below the torso sprite's centre.", ""]
-        figures[who] = _shown(dict(st, parts=entries))
+        figures[who] = dict(_shown(dict(st, parts=entries)), outfits=outfit_table(FIGURES[who]["female"]))
+        md += outfit_md(FIGURES[who]["female"])
     out["characters/PARTS.md"] = "\n".join(md) + "\n"
     # The same table for the character generator (tools/make-characters), numbers as PARTS.md shows them.
     text = json.dumps(

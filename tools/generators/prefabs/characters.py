@@ -24,7 +24,7 @@ def from_parts(figure, parts):
     head, upper, fore, body = p["head"], p["upper_arm_left"], p["forearm_left"], p[torso + "_1"]
     lips = p["lips_pink"]
     points = body["points"]
-    return dict(figure, female=female, torso=torso, torsoSize=tuple(body["size"]), neck=tuple(points["neck"]),
+    return dict(figure, female=female, torso=torso, outfits=parts["outfits"], torsoSize=tuple(body["size"]), neck=tuple(points["neck"]),
                 shoulders=(tuple(points["leftShoulder"]), tuple(points["rightShoulder"])),
                 hips=(tuple(points["leftHip"]), tuple(points["rightHip"])), soles=parts["solesBelowTorsoCentre"],
                 head=dict(size=tuple(head["size"]), joint=tuple(head["joint"]), offset=head["offset"][1],
@@ -80,7 +80,8 @@ def leg(f, side, art):
                           "components": [sprite(art, LEGS)]}]}
 
 
-def arm(name, f, side):
+def arm(name, f, side, pictures):
+    """An arm as the shown outfit dresses it: `pictures` are its upper arm's and forearm's names."""
     a = f["arms"]
     folder = f["folder"]
     sh = torso_point(f, f["shoulders"][0 if side == "left" else 1])
@@ -104,9 +105,9 @@ def arm(name, f, side):
         "children": [{"name": "HoldPoint", "scale": [0.5, 0.5]}],
     }
     return {"name": name, "position": list(sh), "rotation": sign * ARM_REST,
-            "components": [mesh(f"art/characters/{folder}/upper_arm_{side}.svg", UPPER_ARMS, a["upper"], a["upperJoint"])],
+            "components": [mesh(f"art/characters/{folder}/{pictures[0]}.svg", UPPER_ARMS, a["upper"], a["upperJoint"])],
             "children": [{"name": "LeftArm_3" if side == "left" else "RightArm_3", "position": [0, -upper_len],
-                          "components": [mesh(f"art/characters/{folder}/forearm_{side}.svg", FOREARMS, a["fore"],
+                          "components": [mesh(f"art/characters/{folder}/{pictures[1]}.svg", FOREARMS, a["fore"],
                                               a["foreJoint"])],
                           "children": [hand]}]}
 
@@ -180,24 +181,58 @@ def bone_chain(f, neck, head):
                     {"name": "Head", "position": [0, r(head_centre - neck[1])]}]}]}]}]}
 
 
+# Where an outfit's pictures go, in the order of its lists in PARTS.json.
+ARM_PARTS = ["/SpriteMeshes/LeftArm_2", "/SpriteMeshes/RightArm_2", "/SpriteMeshes/LeftArm_2/LeftArm_3",
+             "/SpriteMeshes/RightArm_2/RightArm_3"]
+LEG_PARTS = ["/Body/LeftLeg/Sprite", "/Body/RightLeg/Sprite"]
+
+
+def dress(f, n, outfit, art):
+    """Dress object n: the outfit's torso, and an OutfitScript that puts its sleeves, legs or trousers on
+    whenever it is shown."""
+    parts, pictures = list(ARM_PARTS), list(outfit["arms"])
+    if f["female"]:
+        parts += LEG_PARTS
+        pictures += outfit["legs"]
+    fields = {"parts": parts, "pictures": [art + p + ".svg" for p in pictures]}
+    if not f["female"]:
+        fields["pantNumber"] = outfit["trousers"] - 1
+    return {"name": f"Dress_{n}", "active": n == 1 + f["dress"], "position": [0, f["soles"]],
+            "components": [sprite(art + outfit["torso"] + ".svg", TORSO), {"type": "OutfitScript", "fields": fields}]}
+
+
+def head_area(head):
+    """Where hats and the crown go: the head point sits on the top of the hair. Its CrownHandler is the
+    boutique's, which switches it on there."""
+    w, h = head["size"]
+    return {"name": "HeadArea", "//group": "heads", "position": [0, r(h / 100 * 0.3)],
+            "components": [{"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [r(w / 100 * 0.9), 0.7],
+                                                                "offset": [0, 0.1]}},
+                           {"type": "PlacingObjectData", "fields": {
+                               "arrayOfPoints": ["./HeadPoint"], "objectForReference_SP": "../Lips/Blue",
+                               "arrayOfObjectPlacedSounds": ["sounds/pop.wav"]}},
+                           {"type": "CrownHandler", "enabled": False}],
+            "children": [{"name": "HeadPoint"}]}
+
+
 def figure(name, f):
     folder = f["folder"]
     art = f"art/characters/{folder}/"
-    torso_centre = [0, f["soles"]]
     neck = torso_point(f, f["neck"])
     head = f["head"]
+    shown = f["outfits"][f["dress"]]
     body_children = []
     if f["female"]:
-        body_children += [leg(f, "Left", art + "leg_left.svg"), leg(f, "Right", art + "leg_right.svg")]
+        body_children += [leg(f, "Left", art + shown["legs"][0] + ".svg"),
+                          leg(f, "Right", art + shown["legs"][1] + ".svg")]
     else:
         for n in (1, 2, 3):
-            body_children.append({"name": f"Pants_{n}", "active": n == 1,
+            body_children.append({"name": f"Pants_{n}", "active": n == shown["trousers"],
                                   "children": [leg(f, "Left", art + f"trousers_left_{n}.svg"),
                                                leg(f, "Right", art + f"trousers_right_{n}.svg")]})
-    for n in (1, 2, 3):
-        body_children.append({"name": f"Dress_{n}", "active": n == 1 + f["dress"], "position": torso_centre,
-                              "components": [sprite(art + f"{f['torso']}_{n}.svg", TORSO)]})
-    face = [eyelids(art, head), lips(art, head, f["lips"]), face_area(head), mouth(head)]
+    for n, outfit in enumerate(f["outfits"], 1):
+        body_children.append(dress(f, n, outfit, art))
+    face = [eyelids(art, head), lips(art, head, f["lips"]), face_area(head), mouth(head), head_area(head)]
     body_children.append({"name": "Head", "position": list(neck),
                           "children": [{"name": "Face", "position": [0, head["offset"]],
                                         "components": [sprite(art + "head.svg", HEAD)], "children": face}]})
@@ -207,9 +242,11 @@ def figure(name, f):
     low = "female" if f["female"] else "male"
     clips = [f"animations/characters/{folder}_{c}.json" for c in ("idle", "sit", "walk")]
     manager = {"AutoGetParts": True, "isMale": not f["female"], "isFemale": f["female"],
-               "arrayOfDress": [f"/Body/Dress_{n}" for n in (1, 2, 3)], "currentDressNumber": f["dress"]}
+               "arrayOfDress": [f"/Body/Dress_{n}" for n in range(1, len(f["outfits"]) + 1)],
+               "currentDressNumber": f["dress"]}
     if not f["female"]:
         manager["arrayOfPants"] = [f"/Body/Pants_{n}" for n in (1, 2, 3)]
+        manager["currentPantNumber"] = shown["trousers"] - 1
     return {
         "// ": f"{name}: the {low} figure standing on its soles at the origin; drawn from art/characters/{folder}.",
         "name": name, "tag": "Character",
@@ -221,7 +258,8 @@ def figure(name, f):
         "children": [
             {"name": "Body", "children": body_children},
             bones,
-            {"name": "SpriteMeshes", "children": [arm("LeftArm_2", f, "left"), arm("RightArm_2", f, "right")]},
+            {"name": "SpriteMeshes", "children": [arm("LeftArm_2", f, "left", shown["arms"][0::2]),
+                                                  arm("RightArm_2", f, "right", shown["arms"][1::2])]},
         ],
     }, height
 

@@ -7,8 +7,8 @@ instead: the table-top points and a character's mouth point are scaled down, a f
 face script when glasses or a mask arrive.
 """
 
-from ...outputs import read_json
 from ...prefabs import character_bar
+from ..builders import character
 from . import common
 
 FLOOR = common.FLOOR_Y
@@ -182,48 +182,15 @@ def floor_lamp():
 # ---------------------------------------------------------------- characters
 
 
-def _prefab(figure):
-    return read_json(f"prefabs/Characters/{figure}.json")
-
-
-def _renderers(figure):
-    """(path inside the prefab, renderer type, order) of every drawing of a character."""
-    found = []
-
-    def walk(entry, path):
-        for c in entry.get("components", []):
-            if c["type"] in ("SpriteRenderer", "SkinnedSpriteMesh"):
-                found.append((path, c["type"], c["fields"].get("sortingOrder", 0)))
-        for child in entry.get("children", []):
-            walk(child, f"{path}/{child['name']}" if path else child["name"])
-
-    walk(_prefab(figure), "")
-    return found
-
-
-def character(figure, name, position=None, layer=None, base_order=0):
-    """A character that may sit on the room's seats. In the room it is drawn from `base_order` up until
-    its first drop sorts it; in the bar it is drawn on the bar's layer."""
-    overrides = {"": {"components": {"CharacterManager": {"arrayOfAreasToCollideWith": ["@seats"]}}}}
-    for path, kind, order in _renderers(figure):
-        fields = {"sortingOrder": base_order + order}
-        if layer:
-            fields["sortingLayerName"] = layer
-        overrides.setdefault(path, {"components": {}})["components"][kind] = fields
-    entry = {"prefab": "Characters/" + figure, "name": name, "overrides": overrides}
-    if position is not None:
-        entry["position"] = position
-    return entry
-
-
 def build():
     grown_ups = [
-        character("Man", "MaleCharacter 1", [-6.6, -3.8], base_order=common.floor_order(-3.8)),
-        character("Woman", "FemaleCharacter 1", [3.7, -3.8], base_order=common.floor_order(-3.8)),
+        character("Man", "MaleCharacter 1", [-6.6, -3.8], base_order=common.floor_order(-3.8), areas=["@seats"]),
+        character("Woman", "FemaleCharacter 1", [3.7, -3.8], base_order=common.floor_order(-3.8),
+                  areas=["@seats"]),
     ]
     # Under the main camera, closed at start, with the children standing in it.
-    bar = character_bar.bar({2: character("Girl", "Girl 1", layer="Character_Layer"),
-                             3: character("Boy", "Boy 1", layer="Character_Layer")},
+    bar = character_bar.bar({2: character("Girl", "Girl 1", layer="Character_Layer", areas=["@seats"]),
+                             3: character("Boy", "Boy 1", layer="Character_Layer", areas=["@seats"])},
                             button="/Main Camera/Character Panel/Canvas/CharacterButton",
                             nextButton="/Canvas/Next Button")
     return {"objects": [floor_lamp(), table(), chair("Left Chair", LEFT_CHAIR_X, False),
