@@ -5,35 +5,15 @@
 // on its own. Reports the median and the 95th percentile per frame (target: median <= 1 ms), the share
 // of timed frames in which a tween ran, and the heap allocations per frame over the timed frames.
 #include "AllocationCounter.h"
-#include "engine/core/Device.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/World.h"
-#include "engine/driver/Driver.h"
-#include "engine/driver/ScriptParser.h"
-#include "engine/platform/PersistentStore.h"
+#include "RealRoom.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/SceneFiles.h"
-#include "engine/tween/Tweens.h"
-#include "game/ProjectSettings.h"
-#include "game/state/SharedState.h"
 
-#include <algorithm>
-#include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <unistd.h>
-#include <vector>
-
-using bench::allocations;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kTimedFrames = 180;
 const std::string kRoom = "7. Dining Room Scene";
 
@@ -51,50 +31,6 @@ move "/Kitchen Counter/Counter Top/Point1/glass" 0.4
 release
 )";
 
-struct Room {
-    std::unique_ptr<engine::World> world;
-    std::filesystem::path folder;
-};
-
-Room OpenRoom() {
-    Room room;
-    room.folder =
-        std::filesystem::temp_directory_path() / ("playtown-bench-dining-" + std::to_string(getpid()));
-    std::filesystem::remove_all(room.folder);
-    std::filesystem::create_directories(room.folder);
-    engine::WorldSettings settings;
-    settings.headless = true;
-    room.world = std::make_unique<engine::World>(settings);
-    game::ApplyProjectSettings(*room.world);
-    engine::SceneFiles::Install(*room.world);
-    room.world->AddService(std::make_unique<engine::Prefs>(*room.world, engine::PersistentStore::InMemory()));
-    room.world->service<engine::Device>().setDataFolder(room.folder);
-    game::ResetForNewLaunch();
-    if (!room.world->scenes().LoadSceneNow(kRoom)) {
-        std::cerr << "bench_dining_room: cannot load " << kRoom << "\n";
-        std::exit(1);
-    }
-    return room;
-}
-
-void SetGoing(engine::World& world) {
-    std::ostringstream out;
-    std::ostringstream err;
-    engine::Driver driver(
-        world,
-        [&world] {
-            world.Step(kFrame);
-            return true;
-        },
-        kFrame, out, err);
-    const auto parsed = engine::ScriptParser::Parse(kSetUp);
-    if (!parsed.errors.empty() || driver.Run(parsed.commands) != 0) {
-        std::cerr << "bench_dining_room: setting the room going failed: " << err.str()
-                  << engine::ScriptParser::Describe(parsed.errors, "set-up") << "\n";
-        std::exit(1);
-    }
-}
-
 // The timed frames must have been the busy ones: the juice glass full, the dispenser's glass filled.
 void CheckThePourAndTheFillRan(engine::World& world) {
     const engine::GameObject* juice = world.Find("Glass Juice 1");
@@ -109,40 +45,7 @@ void CheckThePourAndTheFillRan(engine::World& world) {
 }
 
 void BM_DiningRoomFrameWhilePouringAndFilling(benchmark::State& state) {
-    std::vector<double> frameMs;
-    // Grown before timing, so that the only allocations counted are the room's own.
-    frameMs.reserve(static_cast<std::size_t>(state.max_iterations) * kTimedFrames);
-    long long allocated = 0;
-    long long timedFrames = 0;
-    long long tweenFrames = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Room room = OpenRoom();
-        SetGoing(*room.world);
-        state.ResumeTiming();
-        auto& tweens = room.world->service<engine::Tweens>();
-        const long long before = allocations.load();
-        for (int i = 0; i < kTimedFrames; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            room.world->Step(kFrame);
-            const auto end = std::chrono::steady_clock::now();
-            frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-            tweenFrames += tweens.activeCount() > 0 ? 1 : 0;
-        }
-        allocated += allocations.load() - before;
-        timedFrames += kTimedFrames;
-        state.PauseTiming();
-        CheckThePourAndTheFillRan(*room.world);
-        std::filesystem::remove_all(room.folder);
-        room.world.reset();
-        state.ResumeTiming();
-    }
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
-    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
-    state.counters["tween_frames_pct"] =
-        100.0 * static_cast<double>(tweenFrames) / static_cast<double>(timedFrames);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(timedFrames);
+    bench::TimeRoomFrames(state, kRoom, "bench_dining_room", kSetUp, kTimedFrames, CheckThePourAndTheFillRan);
 }
 
 BENCHMARK(BM_DiningRoomFrameWhilePouringAndFilling)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -10,16 +10,20 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PersistentStore.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/window/Window.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 
@@ -127,6 +131,16 @@ int GameApp::Run(std::istream& scriptInput, std::ostream& out, std::ostream& err
         commands = std::move(parsed.commands);
     }
 
+    // SDL would turn SIGINT and SIGTERM into a quit event of its own, and only once a window is
+    // open; ours close a headless run the same way.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StopSignals signals;
+    signals_ = &signals;
+    struct Forget {
+        const StopSignals*& signals;
+        ~Forget() { signals = nullptr; }
+    } forget{signals_};
+
     if (!SetUpWorld(err)) {
         return kExitFailed;
     }
@@ -142,20 +156,38 @@ int GameApp::Run(std::istream& scriptInput, std::ostream& out, std::ostream& err
     }
 
     const int status = options_.headless ? RunHeadless(commands, out, err) : RunWindowed(commands, out, err);
+    if (closing_) {
+        // Closed, not merely at the end of a script: the game puts its things away (the room is
+        // saved) before the world goes.
+        world_->ApplicationQuit();
+    }
     if (!world_->service<Prefs>().Save()) {
         Log::Error("GameApp::Run(): the store could not be saved at the end of the run");
     }
     return status;
 }
 
+bool GameApp::Closing() {
+    if (signals_ && signals_->raised()) {
+        if (!closing_) {
+            Log::Info(std::string("GameApp: ") + (signals_->signal() == SIGINT ? "SIGINT" : "SIGTERM") +
+                      ": closing");
+        }
+        closing_ = true;
+    }
+    if (world_->service<Device>().quitRequested()) {
+        closing_ = true;
+    }
+    return closing_;
+}
+
 int GameApp::RunHeadless(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
                          std::ostream& err) {
     World& world = *world_;
-    Device& device = world.service<Device>();
     const double dt = options_.fixedDt;
     auto step = [&] {
         world.Step(dt);
-        return !device.quitRequested();
+        return !Closing();
     };
     // The scene's first frame runs before the script: Start steps are done when it begins.
     if (!step()) {
@@ -183,15 +215,34 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
     // The game may have asked before there was a screen to keep awake.
     device.KeepScreenAwake(device.isKeptAwake());
 
-    // One frame of `dt` seconds: events in, a step, the picture out.
+    // One frame of `dt` seconds: events in, a step, the picture out (when it changed), then a wait
+    // for the display's next refresh unless presenting waited for it already (vsync). Under Xvfb
+    // and with some drivers nothing waits, and the loop would draw as fast as it can.
+    using Clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(window->refreshPeriod()));
+    Clock::time_point due = Clock::now();
+    double lastWork = 0.0; // seconds the last frame took to make, its wait not counted
     auto frame = [&](double dt) {
+        const Clock::time_point start = Clock::now();
         window->PumpEvents(world);
         if (window->quitRequested()) {
+            closing_ = true;
+        }
+        if (Closing()) {
             return false;
         }
         world.Step(dt);
         window->Present(world);
-        return !device.quitRequested();
+        const Clock::time_point now = Clock::now();
+        lastWork = std::chrono::duration<double>(now - start).count();
+        due += period;
+        if (now < due) {
+            std::this_thread::sleep_until(due);
+        } else if (now - due > period) {
+            due = now; // late by more than a frame (a stall, or vsync waited): start counting again
+        }
+        return !Closing();
     };
 
     if (commands) {
@@ -205,6 +256,7 @@ int GameApp::RunWindowed(const std::optional<std::vector<ScriptCommand>>& comman
         }
         Driver driver(world, step, dt, out, err);
         InstallScreenshots(driver, world);
+        driver.setFrameWork([&lastWork] { return lastWork; });
         return driver.Run(*commands);
     }
 

@@ -12,10 +12,15 @@
 
 namespace engine {
 
+class StopSignals;
 class World;
 
 // The program around the game: sets up the world and its services from the command line, loads the
 // first scene and runs the frame loop, windowed or headless, with or without an automation script.
+//
+// Closing the program (its window's close button or Alt+F4, SIGTERM, SIGINT, the game's
+// Device::Quit) ends the frame loop after the current frame, runs every behaviour's
+// OnApplicationQuit and flushes the store; the end of a script ends the run without that.
 //
 // Exit status: 0 when the run ended normally (window closed, the game quit, the script finished);
 // 1 when the run failed (a script command failed, the first scene could not be built, the data
@@ -49,10 +54,15 @@ private:
                     std::ostream& err);
     int RunWindowed(const std::optional<std::vector<ScriptCommand>>& commands, std::ostream& out,
                     std::ostream& err);
+    // Whether the program is being closed: a stop signal, the game's Device::Quit, the window
+    // closed (set by the loop). Once true it stays true.
+    bool Closing();
 
     AppOptions options_;
     ProjectSetup setup_;
     std::unique_ptr<World> world_;
+    const StopSignals* signals_ = nullptr;
+    bool closing_ = false;
 };
 
 } // namespace engine

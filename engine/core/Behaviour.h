@@ -55,6 +55,11 @@ public:
     virtual void OnMouseDown() {}
     virtual void OnMouseUp() {}
 
+    // The program is closing (its window was closed, it was asked to stop, or the game quit):
+    // called once on every started, active and enabled behaviour, in update order, while the
+    // scene and every service are still there.
+    virtual void OnApplicationQuit() {}
+
 protected:
     Behaviour() = default;
     void OnDisable() override {}

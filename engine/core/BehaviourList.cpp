@@ -61,6 +61,10 @@ void BehaviourList::RunLateUpdate() {
     Run([](Behaviour& b) { b.LateUpdate(); });
 }
 
+void BehaviourList::RunApplicationQuit() {
+    Run([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
 void BehaviourList::Compact() {
     if (!hasHoles_) {
         return;

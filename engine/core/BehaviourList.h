@@ -25,6 +25,8 @@ public:
     // began; one destroyed earlier in the frame gets no more steps.
     void RunUpdate();
     void RunLateUpdate();
+    // OnApplicationQuit of the same behaviours: the program is closing.
+    void RunApplicationQuit();
     void Compact();
 
 private:

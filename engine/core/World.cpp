@@ -234,7 +234,15 @@ void World::Step(double realSeconds) {
         services_[i].service->PostUpdate();
     }
     behaviours_.RunLateUpdate();
+    EndFrame();
+}
 
+void World::ApplicationQuit() {
+    behaviours_.RunApplicationQuit();
+    EndFrame();
+}
+
+void World::EndFrame() {
     FlushDestroyed();
     for (std::size_t i = 0; i < services_.size(); ++i) {
         services_[i].service->EndFrame();

@@ -177,6 +177,9 @@ public:
 
     // One frame of `realSeconds` of real time.
     void Step(double realSeconds);
+    // The program is closing: every behaviour's OnApplicationQuit, then the end of a frame
+    // (destruction, the store's flush). Called once by the app when its run ends by a quit.
+    void ApplicationQuit();
     // Runs the first-frame steps of new behaviours now (used by tools that build a scene and want it
     // settled without a full frame).
     void RunPendingStarts();
@@ -205,6 +208,8 @@ private:
     DelayedCalls& delayedCalls() { return delayedCalls_; }
     const DelayedCalls& delayedCalls() const { return delayedCalls_; }
     void FlushDestroyed() { destroyQueue_.Flush(); }
+    // Destruction, then every service's end of frame (the store's flush).
+    void EndFrame();
     void MarkActiveTree(GameObject& object, bool parentActive);
     void UnloadScene();
     void AdoptRoot(std::unique_ptr<GameObject> object);

@@ -48,9 +48,58 @@ void Driver::Step() {
         return;
     }
     ++framesStepped_;
-    if (!step_()) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool goOn = step_();
+    if (timing_) {
+        frameTimes_.push_back(
+            frameWork_ ? frameWork_()
+                       : std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!goOn) {
         ended_ = true;
     }
+}
+
+bool Driver::Timing(const ScriptCommand& c) {
+    if (c.name == "start") {
+        timing_ = true;
+        frameTimes_.clear();
+        frameTimes_.reserve(1 << 14); // minutes of frames without growing while they are timed
+        timingWall_ = std::chrono::steady_clock::now();
+        timingProcessor_ = std::clock();
+        return true;
+    }
+    if (!timing_) {
+        return Fail(c, "timing stop without timing start");
+    }
+    timing_ = false;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - timingWall_).count();
+    const double processor = static_cast<double>(std::clock() - timingProcessor_) / CLOCKS_PER_SEC;
+    std::vector<double> sorted = frameTimes_;
+    std::sort(sorted.begin(), sorted.end());
+    // Nearest rank: the smallest time that this share of the frames does not exceed.
+    auto percentile = [&](double share) {
+        if (sorted.empty()) {
+            return 0.0;
+        }
+        const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(sorted.size())));
+        return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1] * 1000.0;
+    };
+    double sum = 0.0;
+    for (double t : sorted) {
+        sum += t;
+    }
+    nlohmann::ordered_json line;
+    line["timing"] = {{"frames", sorted.size()},
+                      {"meanMs", sorted.empty() ? 0.0 : sum / static_cast<double>(sorted.size()) * 1000.0},
+                      {"p50Ms", percentile(0.50)},
+                      {"p95Ms", percentile(0.95)},
+                      {"p99Ms", percentile(0.99)},
+                      {"maxMs", sorted.empty() ? 0.0 : sorted.back() * 1000.0},
+                      {"cpuPercent", wall > 0.0 ? processor / wall * 100.0 : 0.0}};
+    out_ << line.dump() << "\n";
+    out_.flush();
+    return true;
 }
 
 void Driver::Frames(long long count) {
@@ -335,6 +384,8 @@ bool Driver::Execute(const ScriptCommand& c) {
         return true;
     case Kind::Monkey:
         return Monkey(c);
+    case Kind::Timing:
+        return Timing(c);
     case Kind::Type:
         return Type(c);
     case Kind::Quit:

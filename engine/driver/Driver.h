@@ -4,6 +4,8 @@
 #include "engine/driver/ScriptCommand.h"
 #include "engine/driver/TargetResolver.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -30,6 +32,8 @@ public:
     using FrameStep = std::function<bool()>;
     // Writes a PNG of the screen; false with `error` set when it cannot.
     using Screenshot = std::function<bool(const std::filesystem::path& file, std::string& error)>;
+    // Seconds the frame just stepped took to make, not counting a wait for the display's refresh.
+    using FrameWork = std::function<double()>;
 
     // How long `drag` waits at most, after lifting the finger, for the drop to settle: until no
     // sequence and no tween runs, or this much time has passed.
@@ -40,6 +44,8 @@ public:
     Driver(World& world, FrameStep step, double frameSeconds, std::ostream& out, std::ostream& err);
 
     void setScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
+    // What `timing` counts as a frame's time; without it, how long the frame step took.
+    void setFrameWork(FrameWork work) { frameWork_ = std::move(work); }
     TargetResolver& targets() { return targets_; }
 
     // Runs the commands in order. 0 when every command ran (or `quit`), 1 at the first failure (an
@@ -69,6 +75,7 @@ private:
     bool SomethingRuns() const;
     bool Load(const ScriptCommand& command);
     bool Monkey(const ScriptCommand& command);
+    bool Timing(const ScriptCommand& command);
     // Taps the key of each character of a dumped value, in order.
     bool Type(const ScriptCommand& command);
     // The target's screen point now, or a failure message.
@@ -81,6 +88,12 @@ private:
     std::ostream& err_;
     TargetResolver targets_;
     Screenshot screenshot_;
+    FrameWork frameWork_;
+    // `timing start` to `timing stop`: each frame's time, and the clocks when it started.
+    bool timing_ = false;
+    std::vector<double> frameTimes_;
+    std::chrono::steady_clock::time_point timingWall_;
+    std::clock_t timingProcessor_ = 0;
     bool ended_ = false;
     bool fingerDown_ = false;
     glm::vec2 finger_{0.0f};

@@ -175,6 +175,10 @@ std::optional<nlohmann::json> Expectation::ObjectField(const GameObject* object,
                     return v ? std::optional<nlohmann::json>(*v) : std::nullopt;
                 }
             }
+            // The component's own switch, beside its fields in the dump (a field of that name wins).
+            if (name == "enabled" && parts.size() == 2 && component.contains("enabled")) {
+                return nlohmann::json(component["enabled"]);
+            }
             error = "'" + std::string(field) + "': " + StateDump::TypeName(*c) + " has no field '" + name +
                     "' (fields: " + KeysOf(component["fields"]) +
                     (component.contains("state") ? "; state: " + KeysOf(component["state"]) : "") + ")";

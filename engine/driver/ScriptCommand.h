@@ -41,6 +41,7 @@ struct ScriptCommand {
         Screenshot, // name: file
         Expect,     // name: object path or "-"; field; op; expected
         Monkey,     // seconds; seed (when given)
+        Timing,     // name: "start" or "stop"
         Quit,       //
         Type,       // name: object path or name; field; keys: a target with "{}" for each character
     };

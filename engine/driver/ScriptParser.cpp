@@ -452,6 +452,14 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
         }
         return c;
     }
+    if (verb == "timing") {
+        if (argc != 1 || (words[1].text != "start" && words[1].text != "stop")) {
+            return fail("timing takes start or stop");
+        }
+        c.kind = ScriptCommand::Kind::Timing;
+        c.name = words[1].text;
+        return c;
+    }
     if (verb == "quit") {
         return noArguments(ScriptCommand::Kind::Quit);
     }

@@ -95,15 +95,7 @@ void FrameRenderer::Draw(World& world) {
     SetClip(std::nullopt);
     const Camera* camera = world.mainCamera();
     const SDL_Color bg = ToSdl(camera ? camera->backgroundColor : Color::Black());
-    if (raster_) {
-        raster_->Clear(bg);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-        SDL_RenderClear(renderer_);
-        // Untextured geometry (lines, plain quads) blends with the draw blend mode.
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
+    list_.Begin(glm::ivec2(output_), bg);
     if (camera) {
         DrawWorld(world);
     }
@@ -113,6 +105,56 @@ void FrameRenderer::Draw(World& world) {
     SetClip(std::nullopt);
     textures_.EndFrame();
     texts_.EndFrame();
+    if (sendAll_) {
+        Send(nullptr);
+        Keep();
+    }
+}
+
+void FrameRenderer::Keep() {
+    std::swap(list_, drawn_);
+    drawnGeneration_ = textures_.generation() + texts_.generation();
+    haveDrawn_ = true;
+}
+
+void FrameRenderer::Send(const std::vector<SDL_Rect>* only) {
+    if (raster_) {
+        if (only) {
+            list_.Replay(*raster_, *only);
+        } else {
+            list_.Replay(*raster_);
+        }
+    } else {
+        list_.Replay(renderer_);
+    }
+}
+
+bool FrameRenderer::DrawChanges(World& world, bool targetKeepsPixels) {
+    sendAll_ = false;
+    Draw(world);
+    sendAll_ = true;
+    // A texture that went may come back at the same address with other pixels: compare nothing then.
+    const bool comparable = haveDrawn_ && drawnGeneration_ == textures_.generation() + texts_.generation();
+    if (comparable) {
+        list_.FindChanges(drawn_, changed_);
+        if (changed_.empty()) {
+            Keep();
+            return false;
+        }
+    }
+    const bool partial = comparable && targetKeepsPixels && raster_ &&
+                         !(changed_.size() == 1 && changed_.front().w == static_cast<int>(output_.x) &&
+                           changed_.front().h == static_cast<int>(output_.y));
+    if (!partial) {
+        changed_.assign(1, SDL_Rect{0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)});
+    }
+    Send(partial ? &changed_ : nullptr);
+    Keep();
+    return true;
+}
+
+void FrameRenderer::ForgetDrawn() {
+    haveDrawn_ = false;
 }
 
 // ---------------------------------------------------------------- batching
@@ -125,15 +167,8 @@ void FrameRenderer::Batch(const SpriteTexture& texture) {
 }
 
 void FrameRenderer::Flush() {
-    if (!indices_.empty() && raster_) {
-        raster_->DrawTriangles(batchTexture_.surface, batchTexture_.rowSpans, vertices_.data(),
-                               indices_.data(), static_cast<int>(indices_.size()));
-    } else if (!indices_.empty()) {
-        if (SDL_RenderGeometry(renderer_, batchTexture_.texture, vertices_.data(),
-                               static_cast<int>(vertices_.size()), indices_.data(),
-                               static_cast<int>(indices_.size())) != 0) {
-            Log::Error(std::string("FrameRenderer::Flush(): ") + SDL_GetError());
-        }
+    if (!indices_.empty()) {
+        list_.AddTriangles(batchTexture_, vertices_, indices_);
     }
     vertices_.clear();
     indices_.clear();
@@ -148,11 +183,7 @@ void FrameRenderer::SetClip(const std::optional<SDL_Rect>& clip) {
     }
     Flush();
     clip_ = clip;
-    if (raster_) {
-        raster_->SetClip(clip_);
-    } else {
-        SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
-    }
+    list_.SetClip(clip_);
 }
 
 int FrameRenderer::AddVertex(glm::vec2 pixel, glm::vec2 uv, SDL_Color color) {
@@ -198,17 +229,14 @@ void FrameRenderer::DrawTexturedRect(const Projection& p, const SpriteTexture& t
         Flush();
         const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(screenDx), std::abs(screenDy)};
         if (!texture.texture) {
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            list_.Fill(dst, c);
             return;
         }
         const SDL_Rect src{static_cast<int>(std::lround(std::min(uv.x, uv.z) * texture.size.x)),
                            static_cast<int>(std::lround(std::min(uv.y, uv.w) * texture.size.y)),
                            std::max(1, static_cast<int>(std::lround(std::abs(du) * texture.size.x))),
                            std::max(1, static_cast<int>(std::lround(std::abs(dv) * texture.size.y)))};
-        SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture.texture, c.a);
-        SDL_RenderCopyF(renderer_, texture.texture, &src, &dst);
+        list_.Copy(texture.texture, src, dst, c);
         return;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SoftwareRasteriser.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -47,6 +48,14 @@ public:
 
     // One full frame into the renderer's current target (not presented).
     void Draw(World& world);
+    // The frame drawn only where it differs from the one drawn before, when the target still holds
+    // that one (`targetKeepsPixels`), else all of it when anything differs. Returns false, having
+    // drawn nothing, when the picture is the same. A surface target always draws everything.
+    [[nodiscard]] bool DrawChanges(World& world, bool targetKeepsPixels);
+    // The target no longer holds what was drawn (a new window surface): the next frame draws all.
+    void ForgetDrawn();
+    // Where the last DrawChanges drew (the whole frame when it drew everything).
+    const std::vector<SDL_Rect>& changedRectangles() const { return changed_; }
 
     // Null when drawing into a surface.
     SDL_Renderer* sdl() const { return renderer_; }
@@ -135,6 +144,16 @@ private:
     std::vector<int> indices_;
     std::optional<SDL_Rect> clip_;
     std::vector<glm::vec2> scratchLocal_, scratchUv_;
+
+    // The frame being recorded, the last one sent, and what differs between them.
+    void Keep();
+    void Send(const std::vector<SDL_Rect>* only);
+    DrawList list_;
+    DrawList drawn_;
+    std::vector<SDL_Rect> changed_;
+    bool haveDrawn_ = false;
+    bool sendAll_ = true;
+    std::uint64_t drawnGeneration_ = 0;
 };
 
 } // namespace engine

@@ -198,6 +198,11 @@ void SoftwareRasteriser::Clear(SDL_Color c) {
                  0xff000000u | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b);
 }
 
+void SoftwareRasteriser::Clear(SDL_Color c, const SDL_Rect& area) {
+    SDL_Rect r = area;
+    SDL_FillRect(target_, &r, 0xff000000u | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b);
+}
+
 void SoftwareRasteriser::SetClip(const std::optional<SDL_Rect>& clip) {
     const SDL_Rect full{0, 0, target_->w, target_->h};
     if (!clip) {
@@ -296,14 +301,14 @@ void SoftwareRasteriser::DrawTriangle(const SDL_Surface* texture, const std::uin
         }
         const float xl = std::min(xLong, xShort);
         const float xr = std::max(xLong, xShort);
-        const int x0 = std::max(xClip0, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int xFirst = static_cast<int>(std::ceil(xl - 0.5f));
+        const int x0 = std::max(xClip0, xFirst);
         const int x1 = std::min(xClip1, static_cast<int>(std::ceil(xr - 0.5f)));
         if (x0 >= x1) {
             continue;
         }
         pixelsCovered_ += x1 - x0;
         std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-        const float xc = static_cast<float>(x0) + 0.5f;
 
         if (!uniform) {
             // Per-vertex colours (line gradients): untextured, few pixels.
@@ -341,11 +346,13 @@ void SoftwareRasteriser::DrawTriangle(const SDL_Surface* texture, const std::uin
             continue;
         }
 
-        // Texture coordinates in 16.16 fixed point, stepped along the row.
-        std::int64_t u = Fixed(pu.at(xc, yc));
-        std::int64_t v = Fixed(pv.at(xc, yc));
+        // Texture coordinates in 16.16 fixed point, stepped along the row from where the row
+        // starts whatever the clip, so a clipped draw samples exactly the texels a whole one does.
+        const float xs = static_cast<float>(xFirst) + 0.5f;
         const std::int64_t du = Fixed(pu.dx);
         const std::int64_t dv = Fixed(pv.dx);
+        std::int64_t u = Fixed(pu.at(xs, yc)) + du * (x0 - xFirst);
+        std::int64_t v = Fixed(pv.at(xs, yc)) + dv * (x0 - xFirst);
         const std::int64_t uMax = static_cast<std::int64_t>(tw - 1) << 16 | 0xffff;
         const std::int64_t vMax = static_cast<std::int64_t>(th - 1) << 16 | 0xffff;
         const std::int64_t n = x1 - x0 - 1;

@@ -21,6 +21,8 @@ public:
     explicit SoftwareRasteriser(SDL_Surface* target);
 
     void Clear(SDL_Color color);
+    // Clears one rectangle only (the clip does not apply).
+    void Clear(SDL_Color color, const SDL_Rect& area);
     void SetClip(const std::optional<SDL_Rect>& clip);
     // `texture` is an ARGB8888 surface or null; vertex texture coordinates are 0..1. `rowSpans`
     // (optional, two values a texel row: first and one past the last texel with any alpha) lets

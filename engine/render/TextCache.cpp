@@ -74,7 +74,10 @@ SpriteTexture TextCache::Get(const std::string& fontFile, int pixelSize, const s
 
 void TextCache::EndFrame() {
     ++frame_;
-    std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; });
+    if (std::erase_if(entries_, [&](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; }) >
+        0) {
+        ++generation_;
+    }
 }
 
 } // namespace engine

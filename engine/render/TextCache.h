@@ -33,6 +33,8 @@ public:
 
     int renders() const { return renders_; }
     std::size_t size() const { return entries_.size(); }
+    // Counts the times textures were let go: the address of one that went may be reused.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     using Key = std::tuple<std::string, int, std::string, int, int>;
@@ -45,6 +47,7 @@ private:
     SDL_Renderer* renderer_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     std::map<Key, Entry> entries_;
+    std::uint64_t generation_ = 0;
     long long frame_ = 0;
     int renders_ = 0;
     bool ttfReady_ = false;

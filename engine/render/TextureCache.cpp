@@ -104,9 +104,11 @@ void TextureCache::EndFrame() {
     constexpr long long kKeepFrames = 600;
     ++frame_;
     // Failed loads stay (so they are not retried and logged every frame).
-    std::erase_if(textures_, [&](const auto& e) {
-        return frame_ - e.second.lastUsed > kKeepFrames && e.second.picture.valid();
-    });
+    if (std::erase_if(textures_, [&](const auto& e) {
+            return frame_ - e.second.lastUsed > kKeepFrames && e.second.picture.valid();
+        }) > 0) {
+        ++generation_;
+    }
 }
 
 SpriteTexture TextureCache::SoftDot() {

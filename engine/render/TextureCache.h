@@ -45,6 +45,8 @@ public:
     int rasterisations() const { return rasterisations_; }
     int fileLoads() const { return fileLoads_; }
     std::size_t textureCount() const { return textures_.size(); }
+    // Counts the times textures were let go: the address of one that went may be reused.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     struct Entry {
@@ -61,6 +63,7 @@ private:
     long long frame_ = 0;
     int rasterisations_ = 0;
     int fileLoads_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace engine

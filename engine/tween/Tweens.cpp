@@ -242,6 +242,60 @@ int Tweens::Resume(const GameObject& object) {
     return n;
 }
 
+int Tweens::Complete(const GameObject& object) {
+    // Rounds, because a callback may start the next tween of a chain on the same object.
+    constexpr int kRounds = 8;
+    int n = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<Entry> mine;
+        for (const Entry& e : order_) {
+            const Slot& s = slots_[e.index];
+            if (s.live && s.generation == e.generation && !s.paused && s.object.get() == &object) {
+                mine.push_back(e);
+            }
+        }
+        if (mine.empty()) {
+            break;
+        }
+        for (const Entry& e : mine) {
+            Slot* s = Find(e.index, e.generation);
+            if (!s) {
+                continue; // ended by an earlier callback
+            }
+            if (!Alive(*s)) {
+                Free(e.index);
+                continue;
+            }
+            if (!s->started) {
+                Capture(*s);
+                s->started = true;
+            }
+            Apply(*s, 1.0f, true);
+            std::function<void()> callback = std::move(s->onComplete);
+            Free(e.index);
+            ++n;
+            if (callback) {
+                callback();
+            }
+        }
+    }
+    if (!advancing_) {
+        std::erase_if(order_, [this](const Entry& e) {
+            return !slots_[e.index].live || slots_[e.index].generation != e.generation;
+        });
+    }
+    return n;
+}
+
+int Tweens::runningCount() const {
+    int n = 0;
+    for (const Entry& e : order_) {
+        const Slot& s = slots_[e.index];
+        n += s.live && s.generation == e.generation && !s.paused ? 1 : 0;
+    }
+    return n;
+}
+
 bool Tweens::IsTweening(const GameObject& object) const {
     return std::any_of(slots_.begin(), slots_.end(),
                        [&](const Slot& s) { return s.live && s.object.get() == &object; });

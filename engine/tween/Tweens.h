@@ -83,8 +83,14 @@ public:
     int Kill(const GameObject& object);
     int Pause(const GameObject& object);
     int Resume(const GameObject& object);
+    // Ends the object's tweens now as if their time were up: each takes its end value and runs its
+    // OnComplete, in the order they were started, and so do the tweens those callbacks start on the
+    // object (a move whose end starts a fall), up to a bound. Paused ones stay. Returns how many ended.
+    int Complete(const GameObject& object);
     // True while the object has a tween that has not ended (a paused one counts).
     bool IsTweening(const GameObject& object) const;
+    // Tweens that are moving something now (not paused).
+    int runningCount() const;
     void KillAll();
     int activeCount() const { return activeCount_; }
 

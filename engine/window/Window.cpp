@@ -5,7 +5,36 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Screenshot.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
+
+namespace {
+// The OpenGL renderer's name when it is a software rasteriser (llvmpipe, softpipe, swrast), else
+// empty. Asked of the context that the SDL renderer just made current.
+std::string SoftwareOpenGl() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString || !SDL_GL_GetCurrentContext()) {
+        return {};
+    }
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    const std::string text = name ? reinterpret_cast<const char*>(name) : "";
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(software) != std::string::npos) {
+            return text;
+        }
+    }
+    return {};
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+} // namespace
 
 std::unique_ptr<Window> Window::Open(World& world, glm::ivec2 size, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -28,22 +57,55 @@ std::unique_ptr<Window> Window::Open(World& world, glm::ivec2 size, const std::s
     if (!renderer) {
         Log::Warning(std::string("Window::Open(): no accelerated renderer (") + SDL_GetError() +
                      "), drawing in software");
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    } else if (IsSoftware(renderer.get())) {
+        renderer.reset();
+    } else if (const std::string gl = SoftwareOpenGl(); !gl.empty()) {
+        // OpenGL on the processor redraws and copies every pixel of every frame: our own drawing
+        // keeps the frame and redraws only what changed.
+        Log::Info("Window::Open(): OpenGL is drawn in software here (" + gl + "), drawing in software");
+        renderer.reset();
     }
     if (!renderer) {
-        Log::Error(std::string("Window::Open(): ") + SDL_GetError());
-        window.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The window's pixels stay in memory and are shown as they are, not through OpenGL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    auto opened = std::unique_ptr<Window>(new Window(world, std::move(window), std::move(renderer)));
+    if (!opened->frame_) {
         return nullptr;
     }
-    return std::unique_ptr<Window>(new Window(world, std::move(window), std::move(renderer)));
+    return opened;
 }
 
 Window::Window(World& world, WindowPtr window, RendererPtr renderer)
-    : world_(&world), window_(std::move(window)), renderer_(std::move(renderer)),
-      frame_(std::make_unique<FrameRenderer>(renderer_.get())) {
+    : world_(&world), window_(std::move(window)), renderer_(std::move(renderer)) {
+    if (renderer_) {
+        frame_ = std::make_unique<FrameRenderer>(renderer_.get());
+    } else if (!MakeCanvas()) {
+        return;
+    }
     world.setScreenSize(drawableSize());
     world.service<ScreenCapture>().setSource([this] { return Grab(*world_); });
+}
+
+bool Window::MakeCanvas() {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_.get());
+    if (!shown) {
+        Log::Error(std::string("Window::MakeCanvas(): ") + SDL_GetError());
+        return false;
+    }
+    if (canvas_ && canvas_->w == shown->w && canvas_->h == shown->h) {
+        return true;
+    }
+    frame_.reset();
+    canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!canvas_) {
+        Log::Error(std::string("Window::MakeCanvas(): ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    frame_ = std::make_unique<FrameRenderer>(canvas_.get());
+    mustShow_ = true;
+    return true;
 }
 
 Window::~Window() {
@@ -58,7 +120,12 @@ Window::~Window() {
 
 glm::ivec2 Window::drawableSize() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    } else if (canvas_) {
+        w = canvas_->w;
+        h = canvas_->h;
+    }
     return {w, h};
 }
 
@@ -103,6 +170,13 @@ void Window::PumpEvents(World& world) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 quitRequested_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (!renderer_) {
+                    MakeCanvas();
+                }
+                mustShow_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                mustShow_ = true;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
                 // The release may never reach us.
                 mouseDown_ = false;
@@ -165,10 +239,48 @@ void Window::PumpEvents(World& world) {
     world.setScreenSize(drawableSize());
 }
 
-void Window::Present(World& world) {
+bool Window::Present(World& world) {
     world.setScreenSize(drawableSize());
-    frame_->Draw(world);
-    SDL_RenderPresent(renderer_.get());
+    if (renderer_) {
+        // A back buffer holds nothing after a present: all or nothing.
+        if (mustShow_) {
+            frame_->Draw(world);
+        } else if (!frame_->DrawChanges(world, false)) {
+            return false;
+        }
+        mustShow_ = false;
+        SDL_RenderPresent(renderer_.get());
+        return true;
+    }
+    const bool changed = frame_->DrawChanges(world, true);
+    SDL_Surface* shown = SDL_GetWindowSurface(window_.get());
+    if (!shown) {
+        return false;
+    }
+    if (mustShow_) {
+        SDL_BlitSurface(canvas_.get(), nullptr, shown, nullptr);
+        SDL_UpdateWindowSurface(window_.get());
+        mustShow_ = false;
+        return true;
+    }
+    if (!changed) {
+        return false;
+    }
+    const std::vector<SDL_Rect>& rects = frame_->changedRectangles();
+    for (SDL_Rect r : rects) {
+        SDL_Rect to = r;
+        SDL_BlitSurface(canvas_.get(), &r, shown, &to);
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+    return true;
+}
+
+double Window::refreshPeriod() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0) {
+        return 1.0 / mode.refresh_rate;
+    }
+    return 1.0 / 60.0;
 }
 
 void Window::ToggleFullscreen() {
@@ -183,6 +295,10 @@ SurfacePtr Window::Grab(World& world) {
     // Drawn again into the back buffer (not shown): after a present its contents are undefined.
     world.setScreenSize(drawableSize());
     frame_->Draw(world);
+    if (!renderer_) {
+        mustShow_ = true; // the canvas holds this frame now, not the one shown
+        return SurfacePtr(SDL_DuplicateSurface(canvas_.get()));
+    }
     const glm::ivec2 size = drawableSize();
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {

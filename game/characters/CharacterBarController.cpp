@@ -134,7 +134,9 @@ void CharacterBarController::Start() {
 
 void CharacterBarController::ChangeSortingOrder() {
     for (const auto& c : {tmp, tmp1}) {
-        if (auto* character = c ? c->GetComponent<CharacterManager>() : nullptr) {
+        // Only while they still stand free in the room: the room's file may have put them on a seat
+        // or into the bar meanwhile, where their place gives their order and size.
+        if (auto* character = c && !c->parent() ? c->GetComponent<CharacterManager>() : nullptr) {
             // The item model's routine, not the character's own.
             static_cast<Interactable*>(character)->ChangeMySortingOrderAccordingToWorld();
         }
@@ -151,6 +153,16 @@ engine::GameObject* CharacterBarController::CharacterOn(int pointIndex) const {
     }
     engine::GameObject* first = point->child(0);
     return first->GetComponent<CharacterManager>() ? first : nullptr;
+}
+
+std::vector<CharacterManager*> CharacterBarController::CharactersInBar() const {
+    std::vector<CharacterManager*> characters;
+    for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i) {
+        if (engine::GameObject* c = CharacterOn(i)) {
+            characters.push_back(c->GetComponent<CharacterManager>());
+        }
+    }
+    return characters;
 }
 
 void CharacterBarController::SetCharactersInBarDraggable(bool draggable) {

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class CharacterManager;
+
 // The strip that slides up from the bottom of the screen with the room's unused characters. Opened
 // and closed with a panel button; scrolled by a finger when wider than the screen; characters are
 // dragged out into the room and dropped back in, and the others move aside to make a gap.
@@ -62,6 +64,9 @@ public:
     void OnTouchBegin(glm::vec3 screenPosition);
     void OnTouchMoved();
     void OnTouchEnded();
+
+    // The characters standing on the bar's points, in point order.
+    std::vector<CharacterManager*> CharactersInBar() const;
 
 private:
     void SetPanelRelatedSettings();

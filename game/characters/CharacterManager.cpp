@@ -15,6 +15,7 @@
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace game {
@@ -95,6 +96,22 @@ void CharacterManager::InteractedWith() {
     }
     if (!isAllowToChangeAnimation) {
         DetectNearestGround(true);
+        return;
+    }
+
+    // A character still on a point of an area it goes on (a room putting a seated character back)
+    // stays there, even when the seat takes nobody more just now (a seat switches its collider off
+    // once someone sits on it).
+    if (const int n = OwnPointIndex(false); n >= 0) {
+        DropTarget own;
+        own.area = gameObject().parent()->parent()->GetComponent<PlacingObjectData>();
+        own.collider = own.area->gameObject().GetComponent<engine::Collider2D>();
+        own.index = static_cast<int>(
+            std::find_if(arrayOfAreasToCollideWith.begin(), arrayOfAreasToCollideWith.end(),
+                         [&](const auto& accepted) { return accepted.get() == own.collider; }) -
+            arrayOfAreasToCollideWith.begin());
+        own.point = n;
+        PlaceOnArea(own, false);
         return;
     }
 

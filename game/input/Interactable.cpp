@@ -34,6 +34,12 @@ void Interactable::Start() {
     initParent = gameObject().parent();
     originalRotation = transform().localRotation();
     initSortingOrder = GetLowesetSortingOrder();
+    ForEachSortingRenderer(gameObject(), true, [&, first = true](engine::Renderer& r) mutable {
+        if (first) {
+            initSortingLayer_ = r.sortingLayerName;
+            first = false;
+        }
+    });
 
     // The drop search radius comes from the first renderer's width.
     auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
@@ -69,6 +75,20 @@ int Interactable::GetLowesetSortingOrder() const {
     return SortingOrderExtreme(gameObject(), [](int a, int b) { return std::min(a, b); });
 }
 
+int Interactable::GetOwnLowestSortingOrder() const {
+    std::optional<int> lowest;
+    ForEachSortingRenderer(gameObject(), true, [&](engine::Renderer& r) {
+        // The item's own when no other item lies between the renderer and the item.
+        for (const engine::GameObject* o = &r.gameObject(); o != &gameObject(); o = o->parent()) {
+            if (o->GetComponent<Interactable>()) {
+                return;
+            }
+        }
+        lowest = lowest ? std::min(*lowest, r.sortingOrder) : r.sortingOrder;
+    });
+    return lowest.value_or(0);
+}
+
 void Interactable::ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer) {
     // Shift every part by the same amount so the item's parts keep their order among themselves.
     const int d = l - GetLowesetSortingOrder();
@@ -89,12 +109,22 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
 // ------------------------------------------------------------ going home
 
 void Interactable::ResetMe() {
+    if (home_) {
+        gameObject().SetParent(home_->parent.get(), true);
+        transform().setLocalPosition(home_->localPosition);
+        transform().setLocalScale(home_->localScale);
+        transform().setLocalRotation(home_->localRotation);
+        isAllowToDrag = false;
+        gameObject().SetActive(!home_->hidden);
+        return;
+    }
     gameObject().SetParent(initParent.get(), true);
     transform().setLocalScale(originalScale);
     transform().setLocalPosition(originalPosition);
     transform().setRotation(originalRotation);
     isAllowToDrag = initAllowToDrag;
-    ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default");
+    // On the layer it started on: a character that started in the bar goes back to the bar's layer.
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer_);
 }
 
 // ------------------------------------------------------------ sounds and touch events
@@ -213,9 +243,11 @@ engine::Tween Interactable::MoveOntoPoint(PlacingObjectData& area, engine::GameO
     ApplyAreaOrder(area);
     engine::Handle<PlacingObjectData> areaHandle(&area);
     engine::Handle<engine::GameObject> pointHandle(&point);
+    // Onto the point in its own space: a point that moves meanwhile (a face as its character sits
+    // down) takes the item along.
     return world()
         .service<engine::Tweens>()
-        .Move(gameObject(), point.transform().position(), 0.25f)
+        .MoveLocal(gameObject(), glm::vec3(0.0f), 0.25f)
         .OnComplete([areaHandle, pointHandle] {
             if (areaHandle && pointHandle) {
                 areaHandle->PlayObjectPlacedEvent(pointHandle.get());
@@ -309,6 +341,21 @@ bool Interactable::SettleOn(const DropTarget& target, bool below) {
     return true;
 }
 
+int Interactable::OwnPointIndex(bool onlyEnabledArea) const {
+    const engine::GameObject* point = gameObject().parent();
+    const engine::GameObject* areaObject = point ? point->parent() : nullptr;
+    const auto* area = areaObject ? areaObject->GetComponent<PlacingObjectData>() : nullptr;
+    const auto* collider = areaObject ? areaObject->GetComponent<engine::Collider2D>() : nullptr;
+    if (!area || (onlyEnabledArea && !area->enabled()) || !collider ||
+        std::none_of(arrayOfAreasToCollideWith.begin(), arrayOfAreasToCollideWith.end(),
+                     [collider](const auto& accepted) { return accepted.get() == collider; })) {
+        return -1;
+    }
+    const auto n = std::find_if(area->arrayOfPoints.begin(), area->arrayOfPoints.end(),
+                                [point](const auto& p) { return p.get() == point; });
+    return n == area->arrayOfPoints.end() ? -1 : static_cast<int>(n - area->arrayOfPoints.begin());
+}
+
 void Interactable::InteractedWith() {
     const glm::vec3 p3 = transform().position();
     const glm::vec2 p{p3.x, p3.y};
@@ -316,25 +363,13 @@ void Interactable::InteractedWith() {
 
     // Near the item: an accepting area with a free point, else the ground it stands on.
     const auto near = physics.OverlapCircleAll(p, boundsArea * 0.25f);
-    // An item dropped while it still sits on a point (a room settling what its scene or file put on
-    // points) stays on that point, whichever accepting area the circle happens to meet first: a plate
-    // of food on a table meets the table's area too, and would otherwise send the food to a free
-    // point of the table.
-    if (engine::GameObject* own = gameObject().parent()) {
-        for (engine::Collider2D* c : near) {
-            auto* area = c->gameObject().GetComponent<PlacingObjectData>();
-            if (!area || !area->enabled()) {
-                continue;
-            }
-            const auto k = std::find_if(arrayOfAreasToCollideWith.begin(), arrayOfAreasToCollideWith.end(),
-                                        [c](const auto& accepted) { return accepted.get() == c; });
-            const auto n = std::find_if(area->arrayOfPoints.begin(), area->arrayOfPoints.end(),
-                                        [own](const auto& point) { return point.get() == own; });
-            if (k != arrayOfAreasToCollideWith.end() && n != area->arrayOfPoints.end()) {
-                SnapToPointNear(*area, static_cast<int>(n - area->arrayOfPoints.begin()));
-                return;
-            }
-        }
+    // An item dropped while it still sits on a point of an area it goes on (a room settling what
+    // its scene or file put on points) stays on that point. Whichever accepting area the circle
+    // happens to meet first does not matter (a plate of food on a table meets the table's area
+    // too), and neither does an area that takes no drops just now (a closed cupboard's shelf).
+    if (const int n = OwnPointIndex(); n >= 0) {
+        SnapToPointNear(*gameObject().parent()->parent()->GetComponent<PlacingObjectData>(), n);
+        return;
     }
     bool groundNear = false;
     if (DetectOnlyGroundWithinSomething) {

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,26 @@ public:
     // The drop routine.
     virtual void InteractedWith();
 
+    // Back to where the room started it (its parent, place, size, draggability, order and sorting
+    // layer), or to its home when it has one.
     void ResetMe();
+
+    // Where ResetMe sends an item that the room hands out rather than starts where it is: a
+    // dispenser's pool waits hidden inside it, and an item of it that is reset goes back in,
+    // hidden and not draggable, to be handed out again in its turn.
+    struct Home {
+        engine::Handle<engine::GameObject> parent;
+        glm::vec3 localPosition{0.0f};
+        glm::vec3 localScale{1.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool hidden = false;
+    };
+    void SetHome(const Home& home) { home_ = home; }
     int GetHighestSortingOrder() const;
     int GetLowesetSortingOrder() const;
+    // The lowest order among the item's own renderers: those of items it holds or wears (below it,
+    // with an Interactable of their own) do not count. 0 when it has none.
+    int GetOwnLowestSortingOrder() const;
     void ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer);
     void PlayARandomPlaceOrItemSound(const std::vector<ClipPtr>& PODSounds, bool isLoop,
                                      engine::AudioSource* mySource);
@@ -81,6 +99,10 @@ public:
     int FindNearestAvailableChildPointInArea(int Index);
     void DetectNearestGround(bool onGround);
     void ChangeMySortingOrderAccordingToWorld();
+    // When the item sits on a point of an area it goes on (an enabled one, unless
+    // `onlyEnabledArea` is false): that point's index among the area's points (the area is the
+    // point's parent), else -1. Whether the area takes drops just now (its collider) does not matter.
+    int OwnPointIndex(bool onlyEnabledArea = true) const;
 
 protected:
     void PlayState(engine::GameObject& object, const std::string& state);
@@ -98,6 +120,9 @@ private:
     // whose completion raises the placed event.
     engine::Tween MoveOntoPoint(PlacingObjectData& area, engine::GameObject& point);
     void ShrinkAndReset();
+
+    std::optional<Home> home_;
+    std::string initSortingLayer_ = "Default";
 };
 
 } // namespace game

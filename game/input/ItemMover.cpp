@@ -155,17 +155,27 @@ void ItemMover::OnTouchEnded() {
 
 engine::Sequence ItemMover::DelayedDrop() {
     co_await engine::Wait{0.05f};
-    if (engine::GameObject* object = selectedItem.get()) {
-        auto* item = object->GetComponent<Interactable>();
-        selectedItem.reset();
-        if (item) {
-            item->EndAction();
-            item->InteractedWith();
-        }
-        SetAreaCollidersEnabled(*object, true);
-    }
+    Drop();
     CameraController::stop = false;
     stop = false;
+}
+
+void ItemMover::Drop() {
+    engine::GameObject* object = selectedItem.get();
+    if (!object) {
+        return;
+    }
+    auto* item = object->GetComponent<Interactable>();
+    selectedItem.reset();
+    if (item) {
+        item->EndAction();
+        item->InteractedWith();
+    }
+    SetAreaCollidersEnabled(*object, true);
+}
+
+void ItemMover::LetGo() {
+    Drop();
 }
 
 namespace {

@@ -43,8 +43,14 @@ public:
     void OnTouchMoved();
     void OnTouchEnded();
 
+    // Lets go of the carried item at once, as if the finger lifted where it is (the room is being
+    // left, or the game closed, with the item in hand): its drop runs now, and the touch's end finds
+    // nothing left to drop. Does nothing when nothing is carried.
+    void LetGo();
+
 private:
     engine::Sequence DelayedDrop();
+    void Drop();
     float ScaleForHeight(float y) const;
     engine::Camera* camera();
 };

@@ -7,13 +7,16 @@
 #include "engine/platform/WriteFileAtomically.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
 #include "game/input/Interactable.h"
+#include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
 #include "game/input/SortingRenderers.h"
 #include "game/persistence/MyLevelData.h"
+#include "game/props/coins/CandyMachineHandler.h"
 #include "game/props/stateful/LockerObject.h"
 #include "game/props/stateful/ObjectGenerator.h"
 #include "game/props/stateful/StateChangerObject.h"
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 namespace game {
 
@@ -59,6 +63,24 @@ std::string SavedLayerName(const engine::GameObject& item) {
     }
     return "Default";
 }
+
+// Gives the item's own renderers their saved lowest order on `layer`, moving everything below it
+// (what it holds or wears) along; those items put their own orders back after it.
+void PutOwnLowestAt(Interactable& item, int order, const std::string& layer) {
+    const int d = order - item.GetOwnLowestSortingOrder();
+    ForEachSortingRenderer(item.gameObject(), true, [&](engine::Renderer& r) {
+        r.sortingLayerName = layer;
+        r.sortingOrder += d;
+    });
+}
+
+int Depth(const engine::GameObject& object) {
+    int depth = 0;
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) {
+        ++depth;
+    }
+    return depth;
+}
 } // namespace
 
 void StateSaverAndLoader::Awake() {
@@ -79,6 +101,7 @@ void StateSaverAndLoader::Start() {
 
     std::error_code ec;
     if (std::filesystem::exists(pathName, ec)) {
+        loading_ = true;
         StartSequence(LoadTheState());
         return;
     }
@@ -115,18 +138,65 @@ void StateSaverAndLoader::ChangeMySortingOrder(engine::GameObject& item) {
 
 void StateSaverAndLoader::SaveTheState() {
     engine::Log::Info("State is Saving,...");
-    const MyLevelData data = CaptureState();
-    // Replaced atomically: a crash or a full disk while leaving keeps the previous file.
+    if (loading_) {
+        // Left (or closed) before its file was applied: the file still holds the room as it was.
+        engine::Log::Info("StateSaverAndLoader::SaveTheState(): " + pathName + " is kept as it is");
+        return;
+    }
+    // Let go of a carried item as the finger would have, and let its drop end where it ends (the
+    // room goes away before its tweens would).
+    if (ItemMover* mover = ItemMover::instance.get()) {
+        engine::Handle<engine::GameObject> carried = ItemMover::selectedItem;
+        mover->LetGo();
+        if (carried) {
+            world().service<engine::Tweens>().Complete(*carried);
+        }
+    }
+    Write(CaptureState());
+}
+
+void StateSaverAndLoader::OnApplicationQuit() {
+    SaveTheState();
+}
+
+void StateSaverAndLoader::Write(const MyLevelData& data) {
+    // Replaced atomically: a crash or a full disk while writing keeps the previous file. A failed
+    // write is tried again by the next save while playing, no sooner than a save would be.
     const std::vector<std::uint8_t> bytes = data.Encode();
+    lastSaved_ = world().time().unscaledTime();
     if (!engine::WriteFileAtomically(pathName, std::span<const std::uint8_t>(bytes))) {
         engine::Log::Error("StateSaverAndLoader::SaveTheState(): could not write " + pathName);
+        return;
     }
+    changed_ = false;
+}
+
+bool StateSaverAndLoader::FingerAtWork() const {
+    return world().input().touchCount() > 0 || ItemMover::selectedItem ||
+           (ItemMover::instance && ItemMover::instance->stop);
+}
+
+void StateSaverAndLoader::Update() {
+    // Everything that changes a room starts with a finger, and what it starts settles by tweens and
+    // timed steps that keep some tween going; watching these costs the same however many things the
+    // room holds. The room's own settling as it opens is no change: it puts back what the file holds.
+    const double now = world().time().unscaledTime();
+    const bool finger = FingerAtWork();
+    if (finger || world().service<engine::Tweens>().runningCount() > 0) {
+        changed_ = changed_ || finger;
+        lastMoving_ = now;
+        return;
+    }
+    if (!changed_ || loading_ || now - lastMoving_ < kQuietSeconds ||
+        now - lastSaved_ < kLeastSecondsBetweenSaves) {
+        return;
+    }
+    engine::Log::Debug("StateSaverAndLoader: the room has been still for a while; saving " + pathName);
+    Write(CaptureStateAsItIs());
+    ++autoSaves_;
 }
 
 MyLevelData StateSaverAndLoader::CaptureState() {
-    MyLevelData data(RoomListSizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(),
-                                   arrayOfGeneratorsObjects.size(), arrayOfSwitcherObjects.size(),
-                                   arrayOfStateChangerObjects.size()});
     if (CharacterBarController* bar = CharacterBarController::instance.get();
         bar && bar->isActiveAndEnabled()) {
         bar->ClosePanel();
@@ -135,6 +205,40 @@ MyLevelData StateSaverAndLoader::CaptureState() {
     for (LockerObject* locker : world().FindObjectsOfType<LockerObject>()) {
         locker->LockObjects();
     }
+    return Capture();
+}
+
+MyLevelData StateSaverAndLoader::CaptureStateAsItIs() {
+    MyLevelData data = Capture();
+    std::unordered_map<const Interactable*, std::size_t> index;
+    for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
+        if (const Interactable* item = arrayOfObjectStateToSave[i].get()) {
+            index.emplace(item, i);
+        }
+    }
+    auto locked = [&](const Interactable* item) {
+        if (auto it = index.find(item); it != index.end()) {
+            data.arrayOfIsAllowToDrag[it->second] = false;
+        }
+    };
+    if (CharacterBarController* bar = CharacterBarController::instance.get();
+        bar && bar->isActiveAndEnabled()) {
+        for (const CharacterManager* character : bar->CharactersInBar()) {
+            locked(character);
+        }
+    }
+    for (const LockerObject* locker : world().FindObjectsOfType<LockerObject>()) {
+        for (const Interactable* item : locker->ItemsInside()) {
+            locked(item);
+        }
+    }
+    return data;
+}
+
+MyLevelData StateSaverAndLoader::Capture() {
+    MyLevelData data(RoomListSizes{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(),
+                                   arrayOfGeneratorsObjects.size(), arrayOfSwitcherObjects.size(),
+                                   arrayOfStateChangerObjects.size()});
     for (std::size_t j = 0; j < arrayOfAllObjects.size(); ++j) {
         const engine::GameObject* object = arrayOfAllObjects[j].get();
         data.arrayOfStructure[j].childIndex = IndexOf(arrayOfAllObjects, object);
@@ -152,7 +256,8 @@ MyLevelData StateSaverAndLoader::CaptureState() {
         data.arrayOfPositionsY[i] = p.y;
         data.arrayOfPositionsZ[i] = p.z;
         data.arrayOfLocalScaleX[i] = item->transform().localScale().x;
-        data.arrayOfBaseSortingOrder[i] = item->GetLowesetSortingOrder();
+        // Its own renderers' lowest order: a worn or held item is an item of its own, with its own entry.
+        data.arrayOfBaseSortingOrder[i] = item->GetOwnLowestSortingOrder();
         data.arrayOfSortingLayerName[i] = SavedLayerName(item->gameObject());
         data.arrayOfIsAllowToDrag[i] = item->isAllowToDrag;
         data.arrayOfActiveStatus[i] = item->gameObject().activeSelf();
@@ -184,7 +289,9 @@ void StateSaverAndLoader::Discard(const std::string& reason) {
 
 engine::Sequence StateSaverAndLoader::LoadTheState() {
     engine::Log::Info("State is Loading,...");
+    loading_ = true;
     co_await engine::Wait{1.0f};
+    loading_ = false;
     std::error_code ec;
     if (!std::filesystem::exists(pathName, ec)) {
         co_return;
@@ -248,7 +355,17 @@ void StateSaverAndLoader::ApplyState(const MyLevelData& data) {
             item->transform().setLocalScale({data.arrayOfLocalScaleX[i], data.arrayOfLocalScaleX[i], 1.0f});
         }
     }
+    // Outer items before the items they hold or wear: putting a character's order back moves what
+    // is on it along, and each of those then puts its own order back.
+    std::vector<std::size_t> outerFirst;
+    std::vector<int> depths;
     for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
+        outerFirst.push_back(i);
+        depths.push_back(arrayOfObjectStateToSave[i] ? Depth(arrayOfObjectStateToSave[i]->gameObject()) : 0);
+    }
+    std::stable_sort(outerFirst.begin(), outerFirst.end(),
+                     [&](std::size_t a, std::size_t b) { return depths[a] < depths[b]; });
+    for (const std::size_t i : outerFirst) {
         Interactable* item = arrayOfObjectStateToSave[i].get();
         if (!item) {
             continue;
@@ -282,16 +399,20 @@ void StateSaverAndLoader::ApplyState(const MyLevelData& data) {
         const std::string& layer = data.arrayOfSortingLayerName[i];
         // One frame later the exact saved order, after whatever sorting the settling did meanwhile.
         StartSequence(ChangeSortingOrder(engine::Handle<Interactable>(item), order, layer));
-        item->ChangeMySortingOrderAccordingToPlace(order + 1, layer);
+        PutOwnLowestAt(*item, order + 1, layer);
     }
     RefreshAreas();
+    // What the file does not hold but follows from it: a coin still in a machine's slot.
+    for (CandyMachineHandler* slot : world().FindObjectsOfType<CandyMachineHandler>()) {
+        slot->ArmForCoinInside();
+    }
 }
 
 engine::Sequence StateSaverAndLoader::ChangeSortingOrder(engine::Handle<Interactable> temp, int x,
                                                          std::string y) {
     co_await engine::NextFrame{};
     if (temp) {
-        temp->ChangeMySortingOrderAccordingToPlace(x, y);
+        PutOwnLowestAt(*temp, x, y);
     }
 }
 

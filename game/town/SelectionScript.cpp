@@ -43,7 +43,9 @@ void SelectionScript::Start() {
     UpdateObjects();
 
     engine::Prefs& prefs = world().service<engine::Prefs>();
-    const int levelComplete = prefs.GetInt("LevelComplete");
+    // Anything but 0 counts as a completed activity: a value the game never writes (a damaged
+    // store) would otherwise leave the map frozen for good.
+    const int levelComplete = prefs.GetInt("LevelComplete") != 0 ? 1 : 0;
     if (levelComplete == 1) {
         // Back from a completed activity.
         prefs.SetInt("LevelComplete", 0);
@@ -55,6 +57,11 @@ void SelectionScript::Start() {
             stop = false;
         } else if (played == current) {
             CameraController::stop = true;
+            if (played != kWeddingHall || prefs.GetInt("WeddingCarComplete") != 1) {
+                // The next building is open from now on, whatever becomes of the glide (or the
+                // wedding car) that shows it opening: leaving the map meanwhile loses nothing.
+                StoreOpened(played + 1);
+            }
             if (played != kWeddingHall) {
                 if (played == 0) {
                     PlaceCameraAtLeftEdge();
@@ -107,6 +114,17 @@ void SelectionScript::Update() {
         OnTouchBegin();
     }
     SpinTyres();
+}
+
+void SelectionScript::StoreOpened(int level) {
+    if (level < 0 || level >= static_cast<int>(selectBuilding.size())) {
+        return;
+    }
+    engine::Prefs& prefs = world().service<engine::Prefs>();
+    prefs.SetInt("CurrentLevel", level);
+    if (level < static_cast<int>(cameraPoints.size()) && cameraPoints[level]) {
+        prefs.SetFloat("CameraXPosition", cameraPoints[level]->transform().position().x);
+    }
 }
 
 void SelectionScript::SpinTyres() {
@@ -441,7 +459,8 @@ engine::Sequence SelectionScript::GoCar() {
             GameManager::isWeddingHall = false;
             engine::Prefs& prefs = self->world().service<engine::Prefs>();
             prefs.SetInt("WeddingCarComplete", 1);
-            self->StartSequence(self->MoveCamera(prefs.GetInt("CurrentLevel") + 1));
+            // The building after the wedding hall, stored as open when the car was decided on.
+            self->StartSequence(self->MoveCamera(kWeddingHall + 1));
         });
 }
 

@@ -83,6 +83,9 @@ private:
     void StartCarEngine();
     void StopCarEngine();
     void SpinTyres();
+    // Stores `level` as the newest open building, and the camera at its camera point for the next
+    // visit, as the end of the opening glide does.
+    void StoreOpened(int level);
     ClipPtr RandomClip(const std::vector<ClipPtr>& clips);
 };
 

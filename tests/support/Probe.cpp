@@ -80,6 +80,9 @@ void Probe::OnDestroy() {
         onDestroy(*this);
     }
 }
+void Probe::OnApplicationQuit() {
+    Record("OnApplicationQuit");
+}
 
 namespace {
 const bool registered = engine::RegisterType<Probe, engine::Behaviour>("TestProbe", [](auto& t) {

@@ -59,6 +59,7 @@ protected:
     void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
 private:
     void Record(const char* step);

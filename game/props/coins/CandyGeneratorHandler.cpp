@@ -17,7 +17,7 @@ void CandyGeneratorHandler::OnMouseDown() {
     }
     if (coinArea) {
         if (auto* slot = coinArea->GetComponent<CandyMachineHandler>()) {
-            slot->coinEntered = false;
+            slot->CoinUsed();
         }
     }
 }

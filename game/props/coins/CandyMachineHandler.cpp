@@ -33,6 +33,52 @@ void ShowIndicatorPicture(engine::GameObject& indicator,
     }
 }
 
+void CandyMachineHandler::Start() {
+    if (engine::GameObject* shown = indicator.get()) {
+        if (auto* renderer = shown->GetComponent<engine::SpriteRenderer>()) {
+            indicatorAtStart_ = renderer->sprite;
+        } else if (auto* image = shown->GetComponent<engine::Image>()) {
+            indicatorAtStart_ = image->sprite;
+        }
+    }
+}
+
+void CandyMachineHandler::Arm() {
+    coinEntered = true;
+    SetDispensersOn(machine, true);
+    if (engine::GameObject* shown = indicator.get()) {
+        ShowIndicatorPicture(*shown, indicatorSprite);
+    }
+}
+
+void CandyMachineHandler::CoinUsed() {
+    coinEntered = false;
+    if (coin_) {
+        coin_->SetActive(false);
+        coin_.reset();
+    }
+    if (engine::GameObject* shown = indicator.get(); shown && indicatorAtStart_) {
+        ShowIndicatorPicture(*shown, indicatorAtStart_);
+    }
+}
+
+void CandyMachineHandler::ArmForCoinInside() {
+    if (coinEntered || !coinObject) {
+        return;
+    }
+    for (int i = 0; i < coinObject->childCount(); ++i) {
+        engine::GameObject* position = coinObject->child(i);
+        for (int j = 0; j < position->childCount(); ++j) {
+            engine::GameObject* coin = position->child(j);
+            if (coin->activeSelf() && coin->CompareTag("coin")) {
+                coin_ = coin;
+                Arm();
+                return;
+            }
+        }
+    }
+}
+
 void CandyMachineHandler::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject* coin = collision.gameObject;
     // One coin at a time: a second one stays in the hand until the first is used.
@@ -40,6 +86,7 @@ void CandyMachineHandler::OnCollisionEnter2D(const engine::Collision2D& collisio
         return;
     }
     coinEntered = true;
+    coin_ = coin;
     ItemMover::selectedItem = nullptr;
     auto* item = coin->GetComponent<Interactable>();
     if (item) {
@@ -59,10 +106,7 @@ void CandyMachineHandler::OnCollisionEnter2D(const engine::Collision2D& collisio
     if (item && GameManager::lidOff) {
         item->isAllowToDrag = true;
     }
-    SetDispensersOn(machine, true);
-    if (engine::GameObject* shown = indicator.get()) {
-        ShowIndicatorPicture(*shown, indicatorSprite);
-    }
+    Arm();
 }
 
 namespace {

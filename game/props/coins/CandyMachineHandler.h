@@ -12,7 +12,9 @@
 namespace game {
 
 // A machine's coin slot: takes one coin at a time, which switches the machine's dispensers on and
-// changes its indicator. Using a dispenser re-arms the slot (see the dispense controls).
+// changes its indicator. Using a dispenser spends the coin (it drops inside the machine, out of
+// sight) and re-arms the slot. A coin still in the slot, unspent, when the room is put back from
+// its file switches the machine on again: a paid coin is never lost.
 class CandyMachineHandler : public engine::Behaviour {
 public:
     // Settings.
@@ -26,7 +28,21 @@ public:
     // State: a coin is in and not used yet.
     bool coinEntered = false;
 
+    void Start() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+    // A dispense control handed something out for the coin: the coin is spent and hidden, the
+    // indicator shows what it showed before the coin, and the slot takes the next coin.
+    void CoinUsed();
+    // After the room was put back: an unspent coin in the coin positions arms the machine again,
+    // as when it went in (without its sound).
+    void ArmForCoinInside();
+
+private:
+    void Arm();
+
+    engine::Handle<engine::GameObject> coin_; // the coin that armed the machine
+    std::shared_ptr<const engine::Sprite> indicatorAtStart_;
 };
 
 // Enables or disables the collider of every dispenser in `machine`.

@@ -14,7 +14,7 @@ void VendingMachineHandler::OnMouseDown() {
     SetDispensersOn(machine, false);
     if (coinArea) {
         if (auto* slot = coinArea->GetComponent<CandyMachineHandler>()) {
-            slot->coinEntered = false;
+            slot->CoinUsed();
         }
     }
     if (engine::GameObject* shown = indicator.get()) {

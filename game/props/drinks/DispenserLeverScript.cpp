@@ -18,6 +18,24 @@ void DispenserLeverScript::Start() {
     // The glass under the tap may not have had its first frame yet; FillGlass runs its start-up
     // first, so it works on the stored level.
     UpdateGlass();
+    StartSequence(ShowStoredPosition());
+}
+
+engine::Sequence DispenserLeverScript::ShowStoredPosition() {
+    // The lever's picture and the running water are the lever's other behaviours, which flip with
+    // each press; they start closed and follow the stored position from here, so nothing else (a
+    // room file written at another moment) can make them disagree with it. A frame later, once
+    // they have had their own first frame.
+    co_await engine::NextFrame{};
+    if (!isOpen) {
+        co_return;
+    }
+    for (engine::Behaviour* other : gameObject().GetComponents<engine::Behaviour>()) {
+        if (other != this && other->isActiveAndEnabled()) {
+            other->OnMouseDown();
+            other->OnMouseUp();
+        }
+    }
 }
 
 void DispenserLeverScript::UpdateGlass() {

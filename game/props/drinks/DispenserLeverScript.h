@@ -21,6 +21,7 @@ public:
 private:
     // The glass under the tap follows the lever, if there is one.
     void UpdateGlass();
+    engine::Sequence ShowStoredPosition();
 };
 
 } // namespace game

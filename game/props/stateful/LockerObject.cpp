@@ -160,7 +160,8 @@ void LockerObject::CloseTheLocker() {
         });
 }
 
-void LockerObject::SetItemsDraggable(bool draggable) {
+std::vector<Interactable*> LockerObject::ItemsInside() const {
+    std::vector<Interactable*> items;
     for (const auto& collider : arrayOfAreaUnderConsidration) {
         if (!collider) {
             continue;
@@ -174,17 +175,24 @@ void LockerObject::SetItemsDraggable(bool draggable) {
                 engine::GameObject* point = areaObject.child(i);
                 if (point->childCount() > 0) {
                     if (auto* item = point->child(0)->GetComponent<Interactable>()) {
-                        item->isAllowToDrag = draggable;
+                        items.push_back(item);
                     }
                 }
             }
         } else {
             for (int i = 0; i < areaObject.childCount(); ++i) {
                 if (auto* item = areaObject.child(i)->GetComponent<Interactable>()) {
-                    item->isAllowToDrag = draggable;
+                    items.push_back(item);
                 }
             }
         }
+    }
+    return items;
+}
+
+void LockerObject::SetItemsDraggable(bool draggable) {
+    for (Interactable* item : ItemsInside()) {
+        item->isAllowToDrag = draggable;
     }
     for (const auto& collider : arrayOfAreaUnderConsidration) {
         if (!collider) {

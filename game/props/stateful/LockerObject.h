@@ -13,6 +13,8 @@
 
 namespace game {
 
+class Interactable;
+
 enum class lockerState { open = 0, close = 1 };
 
 } // namespace game
@@ -60,6 +62,10 @@ public:
 
     void OnTouchBegin(glm::vec3 screenPosition);
     void OnTouchEnded();
+
+    // The items closing this cupboard locks: those on its areas' points (or, for an area without
+    // points, its direct children).
+    std::vector<Interactable*> ItemsInside() const;
 
 private:
     void SetItemsDraggable(bool draggable);

@@ -15,6 +15,9 @@ void ObjectGenerator::Start() {
         }
         if (auto* item = o->GetComponent<Interactable>()) {
             item->isAllowToDrag = false;
+            // Put away, it comes back in here as it waits now, to be handed out again in its turn.
+            item->SetHome({o->parent(), o->transform().localPosition(), o->transform().localScale(),
+                           o->transform().localRotation(), isObjectToHideAutoAtStart || !o->activeSelf()});
         }
         if (isObjectToHideAutoAtStart) {
             o->SetActive(false);

@@ -4,12 +4,20 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "game/ProjectSettings.h"
+#include "game/persistence/MyLevelData.h"
 #include "support/TempFolder.h"
 
+#include <SDL.h>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +111,128 @@ TEST_F(GameAppTest, TheSeedRepeatsARun) {
     const auto first = app->world()->random()();
     ASSERT_EQ(Run("quit\n", options), 0);
     EXPECT_EQ(app->world()->random()(), first);
+}
+
+// ---------------------------------------------------------------- closing
+
+// Standard output that acts once, when the script has written its first line (a `prefs` put where
+// the game is to be closed).
+class OnFirstLine : public std::stringbuf {
+public:
+    explicit OnFirstLine(std::function<void()> act) : act_(std::move(act)) {}
+
+protected:
+    int sync() override {
+        if (!done_ && str().find('\n') != std::string::npos) {
+            done_ = true;
+            act_();
+        }
+        return 0;
+    }
+
+private:
+    std::function<void()> act_;
+    bool done_ = false;
+};
+
+struct CloseCase {
+    const char* how;
+    bool windowed;
+    std::function<void(GameApp&)> close;
+
+    friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.how; }
+};
+
+class ClosingTest : public ::testing::TestWithParam<CloseCase> {
+protected:
+    engine::test::TempFolder data;
+};
+
+// However the game is closed (a signal, its window's close button or Alt+F4, the game's own quit),
+// the room is saved as leaving it would save it, and the run ends with 0 soon after. A windowed run
+// plays in a child process: the system's sound libraries it loads leave allocations behind at exit.
+TEST_P(ClosingTest, ClosingTheGameSavesTheRoom) {
+    const CloseCase& c = GetParam();
+    AppOptions options;
+    options.headless = !c.windowed;
+    options.dataDir = data.Path();
+    options.scene = "Test Room";
+    options.script = "-";
+    auto play = [&]() -> int {
+        if (c.windowed) {
+            // A real window on SDL's offscreen driver, drawn in software (no display, no GL driver).
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        }
+        GameApp app(options, [](engine::World& w) { game::ApplyProjectSettings(w); });
+        OnFirstLine marker([&] { c.close(app); });
+        std::ostream out(&marker);
+        std::ostringstream err;
+        std::istringstream script("drag Cup -3,-0.1\nprefs\nwait 600\n");
+        const int status = app.Run(script, out, err);
+        // Closed, not waited out.
+        return status == 0 && app.world()->time().realtimeSinceStartup() < 60.0 ? 0 : 1;
+    };
+    if (c.windowed) {
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            _exit(play());
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+    } else {
+        ASSERT_EQ(play(), 0);
+    }
+    auto record = game::MyLevelData::ReadFile(data.Path() / "Test Room.dat");
+    ASSERT_TRUE(record.ok());
+    // The cup (the room's first item) on a point of the table, where the drag put it; it started on
+    // the floor, with no parent.
+    EXPECT_NE(record.value().arrayOfStructure[0].parentIndex, -1);
+    EXPECT_NEAR(record.value().arrayOfPositionsX[0], 0.0f, 1e-4f);
+    EXPECT_NEAR(record.value().arrayOfPositionsY[0], 0.0f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingTest,
+                         ::testing::Values(CloseCase{"SIGTERM", false,
+                                                     [](GameApp&) {
+                                                         std::raise(SIGTERM);
+                                                     }},
+                                           CloseCase{"SIGINT", false,
+                                                     [](GameApp&) {
+                                                         std::raise(SIGINT);
+                                                     }},
+                                           CloseCase{"the game quits", false,
+                                                     [](GameApp& app) {
+                                                         app.world()->service<engine::Device>().Quit();
+                                                     }},
+                                           CloseCase{"the window's close button", true,
+                                                     [](GameApp&) {
+                                                         SDL_Event e{};
+                                                         e.type = SDL_WINDOWEVENT;
+                                                         e.window.event = SDL_WINDOWEVENT_CLOSE;
+                                                         SDL_PushEvent(&e);
+                                                     }},
+                                           CloseCase{"SIGTERM in a window", true, [](GameApp&) {
+                                                         std::raise(SIGTERM);
+                                                     }}));
+
+// The end of a script is no closing: nothing is saved on the way out (a scenario's runs stay as
+// they are, and a kill test's script ending does not pass for a kill).
+TEST(Closing, TheEndOfAScriptSavesNothing) {
+    engine::test::TempFolder data;
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = data.Path();
+    options.scene = "Test Room";
+    options.script = "-";
+    GameApp app(options, [](engine::World& w) { game::ApplyProjectSettings(w); });
+    std::ostringstream out, err;
+    std::istringstream script("drag Cup -3,-0.1\n");
+    ASSERT_EQ(app.Run(script, out, err), 0) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "Test Room.dat"));
 }
 
 #ifdef PLAYTOWN_BINARY

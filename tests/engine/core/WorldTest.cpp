@@ -15,6 +15,7 @@
 namespace {
 
 using support::Probe;
+using Events = std::vector<std::string>;
 
 // A service that writes its frame steps into the probes' event log.
 class RecordingService : public engine::Subsystem {
@@ -167,6 +168,30 @@ TEST(WorldServices, ANullServiceIsAnErrorAndTheDefaultIsInstalled) {
     Prefs& prefs = world.AddService(std::unique_ptr<Prefs>());
     EXPECT_EQ(world.findService<Prefs>(), &prefs);
     EXPECT_EQ(capture.Messages(), std::vector<std::string>{"World::AddService(): null engine::Prefs"});
+}
+
+// Closing the program: every started, active and enabled behaviour hears it once, in update order,
+// with the scene still whole; one not yet started, disabled or inactive does not.
+TEST_F(FrameOrderTest, ApplicationQuitReachesEveryRunningBehaviourOnce) {
+    DefineScene("Room", [](engine::World& w) {
+        w.CreateObject("A").AddComponent<Probe>();
+        w.CreateObject("Off").AddComponent<Probe>().setEnabled(false);
+        auto& hidden = w.CreateObject("Hidden");
+        hidden.AddComponent<Probe>();
+        hidden.SetActive(false);
+        auto& b = w.CreateObject("B").AddComponent<Probe>();
+        b.onUpdate = [](Probe& p) {
+            if (!p.world().Find("Late")) {
+                p.world().CreateObject("Late").AddComponent<Probe>(); // starts next frame
+            }
+        };
+    });
+    ASSERT_TRUE(world().scenes().LoadSceneNow("Room"));
+    Step();
+    Probe::Events().clear();
+    world().ApplicationQuit();
+    EXPECT_EQ(Probe::Events(), (Events{"A:OnApplicationQuit", "B:OnApplicationQuit"}));
+    EXPECT_TRUE(world().Find("A")) << "nothing is torn down by it";
 }
 
 } // namespace

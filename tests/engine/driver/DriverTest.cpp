@@ -342,6 +342,13 @@ TEST_F(DriverTest, RunTimeStateOfEngineComponentsCanBeChecked) {
     EXPECT_EQ(state["isEmitting"], true);
 }
 
+TEST_F(DriverTest, AComponentsOwnSwitchCanBeChecked) {
+    auto& sparkles = MakeWith<engine::ParticleSystem>("Sparkles");
+    sparkles.setEnabled(false);
+    EXPECT_EQ(Play("expect /Sparkles ParticleSystem.enabled == false\n"), 0) << err.str();
+    EXPECT_EQ(Play("expect /Sparkles ParticleSystem.enabled == true\n"), 1);
+}
+
 TEST_F(DriverTest, NamesThatAreNotUtf8StillGiveAJsonLine) {
     Make("Bad\xff Name");
     ASSERT_EQ(Play("dump\n"), 0);
@@ -456,6 +463,29 @@ TEST_F(DriverTest, TheRunEndsQuietlyWhenTheGameQuits) {
 TEST_F(DriverTest, QuitEndsTheScript) {
     EXPECT_EQ(Play("quit\ntap 0,0\n"), 0);
     EXPECT_TRUE(log->seen.empty());
+}
+
+// Frames between `timing start` and `timing stop`, timed: one line with their count, the spread of
+// their times and the share of a processor the run took meanwhile.
+TEST_F(DriverTest, TimingReportsTheFramesBetweenStartAndStop) {
+    double made = 0.0;
+    driver->setFrameWork([&] {
+        made += 0.001;
+        return made; // 1 ms, 2 ms, ... as the owner's loop would tell it
+    });
+    ASSERT_EQ(Play("frames 5\ntiming start\nframes 100\ntiming stop\nframes 3\n"), 0) << err.str();
+    const auto lines = OutputLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& timing = lines[0]["timing"];
+    EXPECT_EQ(timing["frames"], 100);
+    EXPECT_NEAR(timing["p50Ms"].get<double>(), 50.0, 1e-6);
+    EXPECT_NEAR(timing["p99Ms"].get<double>(), 99.0, 1e-6);
+    EXPECT_NEAR(timing["maxMs"].get<double>(), 100.0, 1e-6);
+    EXPECT_NEAR(timing["meanMs"].get<double>(), 50.5, 1e-6);
+    EXPECT_GE(timing["cpuPercent"].get<double>(), 0.0);
+
+    EXPECT_EQ(Play("timing stop\n"), 1);
+    EXPECT_NE(err.str().find("timing stop without timing start"), std::string::npos) << err.str();
 }
 
 } // namespace

@@ -71,6 +71,8 @@ TEST(ScriptParser, CommandsReadTheirArguments) {
     EXPECT_EQ(One("prefs").kind, Kind::Prefs);
     EXPECT_EQ(One("screenshot out/room 1.png").name, "out/room 1.png");
     EXPECT_EQ(One("quit").kind, Kind::Quit);
+    EXPECT_EQ(One("timing start").kind, Kind::Timing);
+    EXPECT_EQ(One("timing stop").name, "stop");
 
     const ScriptCommand move = One("move /Room/Cake Box 0.3");
     EXPECT_EQ(move.targets.at(0).object, "/Room/Cake Box");
@@ -190,6 +192,9 @@ TEST(ScriptParser, BadLinesSayWhy) {
         "monkey",
         "monkey 3 -2",
         "quit now",
+        "timing",
+        "timing soon",
+        "timing start now",
         "tap \"/Room/unclosed",
         "type /Gate Gate.answer",
         "type /Gate Gate.answer Key",

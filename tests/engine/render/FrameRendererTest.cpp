@@ -12,6 +12,7 @@
 
 #include <SDL_image.h>
 #include <cmath>
+#include <cstring>
 
 namespace engine::test {
 namespace {
@@ -423,6 +424,42 @@ TEST_F(FrameRendererTest, SdlRendererBackEndDrawsTheSameFrame) {
     }
     // Edges may round to the neighbouring pixel; nothing else may differ.
     EXPECT_LT(differing, kWidth * kHeight / 100) << differing << " pixels differ";
+}
+
+// A window drawn in software redraws only where the frame changed: frame after frame of things
+// moving, turning, appearing and going, the kept picture is exactly the one a whole redraw gives.
+// A frame like the one before draws nothing at all.
+TEST_F(FrameRendererTest, DrawingOnlyTheChangesGivesTheWholeFrame) {
+    auto halves = Svg("halves.svg", 100, 100,
+                      "<rect x='0' y='0' width='50' height='100' fill='#ff0000'/>"
+                      "<rect x='50' y='0' width='50' height='100' fill='#0000ff'/>");
+    AddSprite("Back", Solid("back.svg", "#20a040", 300, 200), glm::vec3(0.0f, 0.0f, 0.0f)).sortingOrder = -5;
+    SpriteRenderer& mover = AddSprite("Mover", halves, glm::vec3(-1.5f, 0.0f, 0.0f));
+    SpriteRenderer& turner = AddSprite("Turner", halves, glm::vec3(1.0f, 0.5f, 0.0f));
+    SpriteRenderer& blinker =
+        AddSprite("Blinker", Solid("dot.svg", "#ffff00", 30, 30), glm::vec3(0.0f, -1.0f, 0.0f));
+    blinker.sortingOrder = 3;
+
+    SurfacePtr kept(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    FrameRenderer changes(kept.get());
+    FrameRenderer everything(whole.get());
+    int drawn = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame < 30) {
+            mover.transform().setPosition({-1.5f + 0.05f * frame, 0.1f * std::sin(frame * 0.7f), 0.0f});
+            turner.transform().setEulerAngles({0.0f, 0.0f, 7.0f * frame});
+            blinker.gameObject().SetActive(frame % 4 < 2);
+        }
+        const bool drew = changes.DrawChanges(world, true);
+        EXPECT_EQ(drew, frame < 30) << "drawn when something changed, and only then";
+        drawn += drew ? 1 : 0;
+        everything.Draw(world);
+        ASSERT_EQ(std::memcmp(kept->pixels, whole->pixels, static_cast<std::size_t>(kHeight * kept->pitch)),
+                  0);
+    }
+    EXPECT_EQ(drawn, 30);
 }
 
 } // namespace

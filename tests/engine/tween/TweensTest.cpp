@@ -219,5 +219,35 @@ TEST_F(TweensTest, EndedReferenceIsInertEvenWhenItsSlotIsReused) {
     EXPECT_TRUE(second.IsActive());
 }
 
+// Ending an object's tweens at once (a room saved while an item still settles): each jumps to its
+// end and runs its completion, in the order they started, and so does a tween a completion starts
+// on the same object; other objects' tweens and paused ones are left alone.
+TEST_F(TweensTest, CompleteEndsAnObjectsTweensNowWithTheirCallbacks) {
+    GameObject& other = world.CreateObject("Other");
+    GameObject& held = world.CreateObject("Held");
+    std::vector<std::string> done;
+    tweens.Move(item, {5, 0, 0}, 1.0f).OnComplete([&] {
+        done.push_back("move");
+        tweens.MoveY(item, -3.0f, 0.5f).OnComplete([&] { done.push_back("fall"); });
+    });
+    tweens.Scale(item, 2.0f, 2.0f).OnComplete([&] { done.push_back("scale"); });
+    tweens.Move(other, {1, 1, 0}, 1.0f);
+    tweens.Move(held, {1, 1, 0}, 1.0f);
+    tweens.Pause(held);
+    world.Step(0.1);
+    EXPECT_EQ(tweens.runningCount(), 3);
+
+    EXPECT_EQ(tweens.Complete(item), 3);
+    EXPECT_EQ(done, (std::vector<std::string>{"move", "scale", "fall"}));
+    EXPECT_EQ(item.transform().position(), glm::vec3(5, -3, 0));
+    EXPECT_EQ(item.transform().localScale(), glm::vec3(2.0f));
+    EXPECT_FALSE(tweens.IsTweening(item));
+    EXPECT_TRUE(tweens.IsTweening(other));
+    EXPECT_EQ(tweens.runningCount(), 1) << "the paused one is no running tween";
+    EXPECT_TRUE(tweens.IsTweening(held));
+    world.Step(0.1);
+    EXPECT_EQ(done.size(), 3u);
+}
+
 } // namespace
 } // namespace engine

@@ -166,5 +166,25 @@ TEST_F(WindowTest, ScreenshotShowsWhatTheWindowDraws) {
     EXPECT_EQ(pixel & 0xffffff, 0x0000ffu);
 }
 
+// Drawn by our rasteriser (SDL's renderer here is a software one): a frame like the one shown draws
+// and shows nothing, so an idle window costs next to nothing; a change draws again.
+TEST_F(WindowTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
+    EXPECT_EQ(window->renderer(), nullptr) << "drawn in software";
+    GameObject& cam = world.CreateObject("Main Camera");
+    cam.setTag("MainCamera");
+    Camera& camera = cam.AddComponent<Camera>();
+    camera.backgroundColor = {0, 0, 1, 1};
+    EXPECT_TRUE(window->Present(world));
+    EXPECT_FALSE(window->Present(world));
+    EXPECT_FALSE(window->Present(world));
+    camera.backgroundColor = {1, 0, 0, 1};
+    EXPECT_TRUE(window->Present(world));
+    EXPECT_FALSE(window->Present(world));
+    SurfacePtr shot = world.service<ScreenCapture>().Capture();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(static_cast<const std::uint32_t*>(shot->pixels)[0] & 0xffffff, 0xff0000u);
+    EXPECT_TRUE(window->Present(world)) << "after a screenshot the window is shown again";
+}
+
 } // namespace
 } // namespace engine::test

@@ -92,6 +92,47 @@ TEST_F(InteractableTest, ResetMePutsTheItemBackAsItWasCreated) {
     EXPECT_EQ(item.gameObject().GetComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");
 }
 
+// An item that started in the character bar, on its layer, goes back to that layer.
+TEST_F(InteractableTest, ResetMeGoesBackToTheLayerTheItemStartedOn) {
+    Interactable& item = MakeItem("Boy", {2.0f, 3.0f}, 4);
+    item.gameObject().GetComponent<engine::SpriteRenderer>()->sortingLayerName = "Character_Layer";
+    Begin();
+    item.ChangeMySortingOrderAccordingToPlace(200, "Default");
+    item.ResetMe();
+    EXPECT_EQ(item.gameObject().GetComponent<engine::SpriteRenderer>()->sortingLayerName, "Character_Layer");
+    EXPECT_EQ(item.GetLowesetSortingOrder(), 4);
+}
+
+// A dispenser's ball is handed out of the pool it waits in; reset, it goes back in, hidden and not
+// draggable, instead of to where its own start would put it.
+TEST_F(InteractableTest, AnItemWithAHomeIsResetIntoIt) {
+    engine::GameObject& pool = MakeObject("Pool", {5.0f, -2.0f});
+    Interactable& ball = MakeItem("Ball", {5.0f, -0.8f}, 4, {0.5f, 0.5f}, &pool);
+    Begin();
+    ball.SetHome({&pool, {0.0f, 1.2f, 0.0f}, {0.5f, 0.5f, 1.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true});
+    ball.gameObject().SetParent(nullptr, true);
+    ball.transform().setPosition({-3.0f, -3.0f, 0.0f});
+    ball.isAllowToDrag = true;
+
+    ball.ResetMe();
+    EXPECT_EQ(ball.gameObject().parent(), &pool);
+    EXPECT_EQ(ball.transform().localPosition(), glm::vec3(0.0f, 1.2f, 0.0f));
+    EXPECT_EQ(ball.transform().localScale(), glm::vec3(0.5f, 0.5f, 1.0f));
+    EXPECT_FALSE(ball.gameObject().activeSelf());
+    EXPECT_FALSE(ball.isAllowToDrag);
+}
+
+// What an item holds or wears is an item of its own: its parts do not count as the holder's.
+TEST_F(InteractableTest, TheOwnLowestOrderLeavesOutTheItemsItHolds) {
+    Interactable& plate = ItemWithParts(40, {42, 45});
+    Interactable& food = MakeItem("Food", {0.0f, 0.0f}, 12, {0.5f, 0.5f}, &plate.gameObject());
+    AddSprite(MakeObject("Crumb", {0.0f, 0.0f}, &food.gameObject()), 11);
+    Begin();
+    EXPECT_EQ(plate.GetLowesetSortingOrder(), 11);
+    EXPECT_EQ(plate.GetOwnLowestSortingOrder(), 40);
+    EXPECT_EQ(food.GetOwnLowestSortingOrder(), 11);
+}
+
 TEST_F(InteractableTest, TouchEventsReachEverySubscriberInOrder) {
     Interactable& item = MakeItem("Cup", {0.0f, 0.0f});
     Begin();
@@ -468,6 +509,35 @@ TEST_F(DropTest, ItemSettledAgainOnItsOwnPointFindsIt) {
     Run(0.5f);
     EXPECT_EQ(cup.gameObject().parent(), Point(*table, 2));
     EXPECT_EQ(placed, (std::vector<engine::GameObject*>{Point(*table, 2), Point(*table, 2)}));
+}
+
+// A closed cupboard's shelf takes no drops (its collider is off), but what stands on it, settled
+// again as a room does on entering, stays on its point at its own size instead of falling through.
+TEST_F(DropTest, AnItemOnAnAreaThatTakesNoDropsStaysOnItsPoint) {
+    Interactable& mug = MakeItem("Mug", {1.0f, -1.0f}, 3, {0.5f, 0.5f}, Point(*table, 2));
+    mug.gameObject().transform().setLocalScale({0.5f, 0.5f, 1.0f});
+    Accept(mug, *table);
+    Begin();
+    table->GetComponent<engine::Collider2D>()->setEnabled(false);
+    mug.InteractedWith();
+    Run(0.5f);
+    EXPECT_EQ(mug.gameObject().parent(), Point(*table, 2));
+    EXPECT_NEAR(At(mug).y, -1.0f, 1e-4f);
+    EXPECT_EQ(mug.transform().localScale(), glm::vec3(0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(placed, (std::vector<engine::GameObject*>{Point(*table, 2)}));
+}
+
+// The move onto a point follows the point: one that moves meanwhile (a face as its character sits
+// down) still ends with the item on it.
+TEST_F(DropTest, TheMoveOntoAPointFollowsAPointThatMoves) {
+    Interactable& cup = Cup();
+    Begin();
+    Drag({6.0f, 2.0f}, {0.9f, -1.0f}, 0.07f); // dropped: the 0.25 s move onto point 2 has begun
+    ASSERT_EQ(cup.gameObject().parent(), Point(*table, 2));
+    world.service<engine::Tweens>().MoveY(table->gameObject(), -2.0f, 0.1f);
+    Run(0.5f);
+    EXPECT_NEAR(At(cup).y, -2.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(cup.transform().localPosition()), 0.0f, 1e-4f);
 }
 
 TEST_F(DropTest, AnAreaTheItemDoesNotAcceptIsNeitherTargetNorGround) {

@@ -225,5 +225,30 @@ TEST_F(ItemMoverTest, PickPlaysTheTappingSoundOnce) {
     EXPECT_EQ(Effects(), (std::vector<std::string>{"sounds/pop.wav"}));
 }
 
+// Leaving the room (or closing the game) with an item in the finger: the drop runs at once, as if
+// the finger lifted where it is; the touch's own end, later, has nothing left to drop.
+TEST_F(ItemMoverTest, LettingGoDropsTheCarriedItemAtOnce) {
+    MakeGround("Floor", {0.0f, -3.0f});
+    Interactable& cup = MakeItem("Cup", {2.0f, 0.0f}, 5);
+    int ended = 0;
+    cup.OnTouchEnded.Add(this, 1, [&] { ++ended; });
+    Begin();
+    Press({2.0f, 0.0f});
+    MoveTo({-1.0f, 1.0f});
+    ASSERT_EQ(ItemMover::selectedItem.get(), &cup.gameObject());
+    mover->LetGo();
+    EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+    EXPECT_EQ(ended, 1);
+    Release();
+    Run(0.6f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_NEAR(cup.transform().position().y, -3.0f, 1e-4f) << "its own drop: it fell to the floor";
+    EXPECT_EQ(cup.GetComponent<engine::SpriteRenderer>()->sortingLayerName, "Default");
+    EXPECT_FALSE(mover->stop);
+    mover->LetGo(); // nothing carried: nothing happens
+    EXPECT_EQ(ended, 1);
+    cup.OnTouchEnded.Remove(this, 1);
+}
+
 } // namespace
 } // namespace game::test

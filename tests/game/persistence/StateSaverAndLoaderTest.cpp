@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/input/CameraController.h"
 #include "game/props/stateful/LockerObject.h"
 #include "game/props/stateful/ObjectGenerator.h"
@@ -218,6 +219,181 @@ TEST_F(SaverTest, EnteringARoomForgetsALidLeftOffInTheRoomLeft) {
     EXPECT_FALSE(GameManager::lidOff);
     EXPECT_TRUE(GameManager::pourDrink);
     EXPECT_TRUE(GameManager::isFull);
+}
+
+// ---------------------------------------------------------------- saved while playing
+// The room's cupboard door swings for 1 s on every touch that begins in the room (and as the room
+// opens): that counts as the room moving too.
+
+// A change, then stillness: the room writes itself kQuietSeconds later, and not again until
+// something changes.
+TEST_F(SaverTest, AChangedRoomSavesItselfOnceStillForThreeSeconds) {
+    Begin();
+    Run(1.2f);
+    Drag({6.0f, -3.2f}, {-3.5f, 0.1f}, 0.5f);
+    ASSERT_EQ(cup->gameObject().parent(), table->arrayOfPoints[0].get());
+    Run(2.8f); // the door stopped 1 s after the press: still for 2.4 s
+    EXPECT_FALSE(std::filesystem::exists(RoomFile()));
+    Run(1.0f);
+    ASSERT_TRUE(std::filesystem::exists(RoomFile()));
+    EXPECT_EQ(saver->autoSaves(), 1);
+    EXPECT_EQ(ReadBack().arrayOfStructure[kCup].parentIndex, kTablePoint0);
+    Run(10.0f);
+    EXPECT_EQ(saver->autoSaves(), 1) << "nothing changed since";
+}
+
+// Opening a room (its first-visit settling, or its file put back) is no change: nothing is written
+// until a finger changes something.
+TEST_F(SaverTest, OpeningARoomIsNoChange) {
+    Write(SceneRecord());
+    const std::vector<std::uint8_t> before = Bytes(RoomFile());
+    Begin();
+    Run(10.0f);
+    EXPECT_EQ(saver->autoSaves(), 0);
+    EXPECT_EQ(Bytes(RoomFile()), before);
+}
+
+// A finger on the screen, a carried item or a moving tween keeps the room from saving itself: an
+// item is never saved in the air or half way through its settling.
+TEST_F(SaverTest, NothingIsSavedWhileAFingerIsDownOrSomethingMoves) {
+    Begin();
+    Press({1.0f, -3.2f});
+    MoveTo({0.0f, 2.0f});
+    Run(6.0f);
+    EXPECT_FALSE(std::filesystem::exists(RoomFile())) << "while the ball is carried";
+    Release();
+    Run(0.5f);
+    engine::GameObject& lamp = MakeObject("Lamp", {-8.0f, 4.0f});
+    world.service<engine::Tweens>().MoveX(lamp, 8.0f, 4.0f);
+    Run(5.0f);
+    EXPECT_FALSE(std::filesystem::exists(RoomFile())) << "while a tween runs, and just after";
+    Run(2.5f);
+    ASSERT_TRUE(std::filesystem::exists(RoomFile()));
+    const MyLevelData data = ReadBack();
+    EXPECT_EQ(data.arrayOfSortingLayerName[kBall], "Default");
+    EXPECT_LT(data.arrayOfPositionsY[kBall], -3.0f) << "landed on the floor";
+}
+
+// Changes coming every five seconds or so: a save at most every kLeastSecondsBetweenSaves.
+TEST_F(SaverTest, SavesWhilePlayingComeAtMostEveryFiveSeconds) {
+    Begin();
+    std::vector<double> saves;
+    int seen = 0;
+    for (int step = 0; step < 8; ++step) {
+        Drag(step % 2 == 0 ? glm::vec2{1.0f, -3.2f} : glm::vec2{2.0f, -3.2f},
+             step % 2 == 0 ? glm::vec2{2.0f, -3.2f} : glm::vec2{1.0f, -3.2f}, 0.1f);
+        for (int f = 0; f < 270; ++f) { // 4.5 s
+            Frame();
+            if (saver->autoSaves() != seen) {
+                seen = saver->autoSaves();
+                saves.push_back(world.time().unscaledTime());
+            }
+        }
+    }
+    ASSERT_GE(saves.size(), 3u);
+    for (std::size_t i = 1; i < saves.size(); ++i) {
+        EXPECT_GE(saves[i] - saves[i - 1], StateSaverAndLoader::kLeastSecondsBetweenSaves - 1e-6);
+    }
+}
+
+// A save while playing writes what leaving would, but leaves the room as it is: the open cupboard
+// stays open with its mug free.
+TEST_F(SaverTest, ASaveWhilePlayingLeavesTheRoomAsItIs) {
+    locker->isWorkingIndependently = false; // touches leave the door alone
+    Begin();
+    locker->CurrentState(lockerState::open);
+    Run(1.5f);
+    ASSERT_TRUE(mug->isAllowToDrag);
+    Drag({1.0f, -3.2f}, {2.0f, -3.2f}, 0.5f);
+    Run(3.5f);
+    ASSERT_EQ(saver->autoSaves(), 1);
+    EXPECT_FALSE(ReadBack().arrayOfIsAllowToDrag[kMug]) << "saved as closing the cupboard would";
+    EXPECT_FLOAT_EQ(ReadBack().arrayOfPositionsX[kBall], 2.0f) << "moved by the finger";
+    EXPECT_TRUE(mug->isAllowToDrag);
+    EXPECT_TRUE(shelf->GetComponent<engine::Collider2D>()->enabled());
+    EXPECT_EQ(locker->CurrentState(), lockerState::open);
+    const MyLevelData asItIs = saver->CaptureStateAsItIs();
+    EXPECT_TRUE(mug->isAllowToDrag);
+    EXPECT_EQ(asItIs.Encode(), saver->CaptureState().Encode()) << "the same record as leaving writes";
+}
+
+// Leaving (or closing the game) with an item in the finger: it is let go first, as if the finger
+// lifted there, and saved where its drop puts it, settled.
+TEST_F(SaverTest, LeavingWhileCarryingLetsGoFirst) {
+    Begin();
+    Press({6.0f, -3.2f});
+    MoveTo({-3.5f, 0.1f});
+    ASSERT_EQ(ItemMover::selectedItem.get(), &cup->gameObject());
+    saver->SaveTheState();
+    EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+    EXPECT_EQ(cup->gameObject().parent(), table->arrayOfPoints[0].get());
+    EXPECT_NEAR(glm::length(cup->transform().localPosition()), 0.0f, 1e-4f) << "its settling finished";
+    const MyLevelData data = ReadBack();
+    EXPECT_EQ(data.arrayOfStructure[kCup].parentIndex, kTablePoint0);
+    EXPECT_EQ(data.arrayOfSortingLayerName[kCup], "Default");
+    Release();
+    Run(0.2f);
+    EXPECT_EQ(cup->gameObject().parent(), table->arrayOfPoints[0].get()) << "the touch's end drops nothing";
+}
+
+// Left (or closed) before its file was applied: the file still holds the room, and is kept.
+TEST_F(SaverTest, LeavingBeforeTheFileIsAppliedKeepsTheFile) {
+    MyLevelData data = SceneRecord();
+    data.arrayOfStructure[kCup].parentIndex = kTablePoint0;
+    data.arrayOfPositionsX[kCup] = 0.0f;
+    data.arrayOfPositionsY[kCup] = 0.0f;
+    Write(data);
+    const std::vector<std::uint8_t> before = Bytes(RoomFile());
+    Begin();
+    Run(0.5f);
+    ASSERT_TRUE(saver->loading());
+    saver->SaveTheState();
+    EXPECT_EQ(Bytes(RoomFile()), before);
+    Run(0.6f);
+    EXPECT_FALSE(saver->loading());
+    EXPECT_EQ(cup->gameObject().parent(), table->arrayOfPoints[0].get());
+}
+
+TEST_F(SaverTest, ClosingTheGameSavesTheRoom) {
+    Begin();
+    Drag({6.0f, -3.2f}, {-3.5f, 0.1f}, 0.5f);
+    world.ApplicationQuit();
+    EXPECT_EQ(ReadBack().arrayOfStructure[kCup].parentIndex, kTablePoint0);
+}
+
+// A plate holding food drawn below the plate's own parts: each keeps its own order across a
+// visit, whichever way round the orders lie (the plate's file entry is its own parts' lowest).
+TEST_F(SaverTest, AnItemAndTheItemOnItComeBackWithTheirOwnOrders) {
+    Interactable& plate = MakeItem("Plate", {0.0f, -3.2f}, 40);
+    PlacingObjectData& onPlate =
+        MakeArea("Plate Area", {0.0f, -3.0f}, {1.0f, 0.5f}, 1, 5, &plate.gameObject());
+    Interactable& food = MakeItem("Food", {0.0f, -3.0f}, 12, {0.5f, 0.5f}, onPlate.arrayOfPoints[0].get());
+    Accept(food, onPlate);
+    saver->arrayOfObjectStateToSave.emplace_back(&food);
+    saver->arrayOfObjectStateToSave.emplace_back(&plate);
+    for (engine::GameObject* o :
+         {&food.gameObject(), &plate.gameObject(), &onPlate.gameObject(), onPlate.arrayOfPoints[0].get()}) {
+        saver->arrayOfAllObjects.emplace_back(o);
+    }
+    Begin();
+    ASSERT_EQ(food.GetLowesetSortingOrder(), 12);
+    ASSERT_EQ(plate.GetOwnLowestSortingOrder(), 40);
+    saver->SaveTheState();
+    const MyLevelData data = ReadBack();
+    EXPECT_EQ(data.arrayOfBaseSortingOrder[3], 12);
+    EXPECT_EQ(data.arrayOfBaseSortingOrder[4], 40) << "not the food's order";
+
+    // Put back from a record with other orders, into a room whose orders are all different again
+    // (as a freshly built scene's would be).
+    MyLevelData moved = data;
+    moved.arrayOfBaseSortingOrder[3] = 71;
+    moved.arrayOfBaseSortingOrder[4] = 90;
+    plate.ChangeMySortingOrderAccordingToPlace(500, "Default");
+    food.ChangeMySortingOrderAccordingToPlace(3, "Default");
+    saver->ApplyState(moved);
+    Run(0.5f);
+    EXPECT_EQ(plate.GetOwnLowestSortingOrder(), 90);
+    EXPECT_EQ(food.GetLowesetSortingOrder(), 71);
 }
 
 // One room of its own per case.

@@ -45,9 +45,12 @@ TEST_F(TownMapTest, CompletingTheFirstBuildingGlidesFromTheLeftEdgeAndOpensTheNe
     EXPECT_TRUE(town->stop);
     EXPECT_TRUE(CameraController::stop);
 
+    // The new building is stored as open at once, so that leaving during the glide loses nothing.
+    EXPECT_EQ(prefs().GetInt("CurrentLevel"), 1);
+    EXPECT_NEAR(prefs().GetFloat("CameraXPosition"), kBuildingX[1], 1e-4f);
+
     Run(2.2f); // 1 s wait, 1 s glide, then the building lights up over 0.5 s
     EXPECT_NEAR(cameraX(), kBuildingX[1], 1e-4f);
-    EXPECT_EQ(prefs().GetInt("CurrentLevel"), 0);
     EXPECT_FALSE(town->unlockedLevel[1]);
 
     Run(0.5f);
@@ -60,6 +63,18 @@ TEST_F(TownMapTest, CompletingTheFirstBuildingGlidesFromTheLeftEdgeAndOpensTheNe
     EXPECT_FLOAT_EQ(newLevelEffect->transform().position().x, kBuildingX[1]);
     EXPECT_FALSE(town->stop);
     EXPECT_FALSE(CameraController::stop);
+}
+
+// A "LevelComplete" the game never writes (a damaged store) counts as a completed activity: the
+// map moves on instead of staying frozen, and stores 0.
+TEST_F(TownMapTest, AnyLevelCompleteButZeroCountsAsOne) {
+    Progress(2, 0, 0, 5.0f);
+    Begin();
+    EXPECT_EQ(prefs().GetInt("LevelComplete"), 0);
+    EXPECT_EQ(prefs().GetInt("CurrentLevel"), 1);
+    Run(2.7f);
+    EXPECT_TRUE(town->unlockedLevel[1]);
+    EXPECT_FALSE(town->stop);
 }
 
 TEST_F(TownMapTest, WeddingHallCompletedFirstTimeRunsTheWeddingCarThenOpensTheLastBuilding) {
@@ -99,7 +114,8 @@ TEST_F(TownMapTest, WeddingHallCompletedFirstTimeRunsTheWeddingCarThenOpensTheLa
     EXPECT_FALSE(car->activeSelf());
     EXPECT_EQ(prefs().GetInt("WeddingCarComplete"), 1);
     EXPECT_FALSE(GameManager::isWeddingHall);
-    EXPECT_EQ(prefs().GetInt("CurrentLevel"), 4);
+    // Stored as open when the car was decided on, before it came.
+    EXPECT_EQ(prefs().GetInt("CurrentLevel"), 5);
 
     Run(2.6f);
     EXPECT_EQ(prefs().GetInt("CurrentLevel"), 5);

@@ -165,3 +165,29 @@ def curtain():
 @art("common/fader_pixel")
 def fader_pixel():
     return svg(4, 4, rect(0, 0, 4, 4, C["black"], stroke=None))
+
+
+# ================================================================ the activity checklist
+@art("common/checklist_button")
+def checklist_button():
+    # A clipboard with ticked lines: opens the room's list of things to do.
+    board = [rect(42, 30, 76, 100, C["cream"], rx=10, sw=6), rect(62, 22, 36, 18, C["grey"], rx=6, sw=5)]
+    ticks = [path(f"M54 {y} L62 {y + 8} L76 {y - 8}", None, stroke=C["green_dark"], sw=6) for y in (60, 88)]
+    lines = [line([(84, y), (106, y)], sw=6) for y in (58, 86)]
+    return round_button(C["yellow"], [board, ticks, lines, circle(66, 114, 7, C["grey"], sw=4)])
+
+
+@art("common/checklist_row")
+def checklist_row():
+    # One task of the list: a card, the task's picture goes on the left, its tick in the ring.
+    return svg(700, 180, rect(6, 6, 688, 168, C["white"], rx=30, sw=6),
+               rect(24, 20, 200, 140, C["sky_light"], rx=24, stroke=None, fill_opacity=0.6),
+               circle(580, 90, 62, C["cream"], sw=6), circle(580, 90, 46, None, stroke=C["grey_light"], sw=6))
+
+
+@art("common/checklist_title")
+def checklist_title():
+    # Over the list: a clipboard clip and a star, so the panel reads as "the list".
+    return svg(260, 120, rect(50, 40, 160, 60, C["grey"], rx=20), rect(90, 14, 80, 50, C["grey_light"], rx=14, sw=6),
+               circle(130, 40, 10, C["grey"], sw=5), poly(star_pts(226, 40, 26, 11), C["yellow"], sw=5),
+               poly(star_pts(30, 44, 20, 9), C["pink"], sw=5))

@@ -13,7 +13,9 @@ def bar(characters=None, button="/Canvas/CharacterButton", **controller):
     characters = characters or {}
     points = []
     for i in range(POINTS):
-        point = {"name": f"StandingPoint{i}", "position": [-7.5 + 3 * i, -1.0]}
+        # "//link": a room saver tracks every standing point, so a character put on any of them is
+        # still there after a visit.
+        point = {"name": f"StandingPoint{i}", "position": [-7.5 + 3 * i, -1.0], "//link": True}
         if i in characters:
             point["children"] = [characters[i]]
         points.append(point)

@@ -14,7 +14,11 @@ parts and does two things by walking the finished tree, prefab copies included:
   two objects with the same reference are an error.
   An object with "//save": false is left out of the saved items (with its subtree); one with
   "//link": true is tracked for its parent links although it is no area, point or hold point (a
-  coin slot that items are put into by code).
+  coin slot that items are put into by code); one with "//store": true keeps the state of its
+  switch and state changer in the persistent store itself (the water lever), so they are left out
+  of the saver's lists; an area with "//refresh": false keeps its parent links but is left out of
+  the areas whose items settle again after a restore (the gift box's lid place, which only opens
+  once a gift is back in the box).
 
 Prefab copies are read from assets/prefabs/, so a room that uses the characters is written after
 tools/make-characters.
@@ -47,7 +51,7 @@ def inline(entry):
     """The entry with prefab copies written out (for reading only: names, components, groups)."""
     if "prefab" in entry:
         root = inline(strip_ids(copy.deepcopy(load_prefab(entry["prefab"]))))
-        for key in ("name", "id", "//group", "//save", "active"):
+        for key in ("name", "id", "//group", "//save", "//store", "//refresh", "active"):
             if key in entry:
                 root[key] = entry[key]
         root["components"] = root.get("components", []) + entry.get("components", [])
@@ -123,13 +127,13 @@ def saver_lists(inlined, refs, parents):
         saved = saved and entry.get("//save", True)
         if types & ITEM_TYPES and saved:
             add(items, ref)
-        if "PlacingObjectData" in types and not in_character:
+        if "PlacingObjectData" in types and not in_character and entry.get("//refresh", True):
             add(areas, ref)
         if "ObjectGenerator" in types:
             add(generators, ref)
-        if "SwitcherObject" in types:
+        if "SwitcherObject" in types and not entry.get("//store"):
             add(switchers, ref)
-        if "StateChangerObject" in types:
+        if "StateChangerObject" in types and not entry.get("//store"):
             add(changers, ref)
         child_in_character = in_character or "CharacterManager" in types
         for child in entry.get("children", []):

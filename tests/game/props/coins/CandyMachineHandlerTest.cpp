@@ -58,5 +58,42 @@ TEST_F(CandyMachineHandlerTest, ASecondCoinIsIgnoredUntilTheFirstIsUsed) {
     EXPECT_EQ(sounds->effectSource->playingOneShots().size(), 1u);
 }
 
+// Used, the coin is spent: it drops inside the machine out of sight, the indicator shows what it
+// showed before the coin, and the slot takes the next coin.
+TEST_F(CandyMachineHandlerTest, AUsedCoinIsSpentAndTheIndicatorGoesBack) {
+    Interactable& coin = MakeCoin("Coin");
+    indicatorSprite->sprite = Picture("art/test/switch_off.svg");
+    Begin();
+    const auto before = indicatorSprite->sprite;
+    Insert(coin);
+    ASSERT_EQ(indicatorSprite->sprite, slot->indicatorSprite);
+    slot->CoinUsed();
+    EXPECT_FALSE(slot->coinEntered);
+    EXPECT_FALSE(coin.gameObject().activeSelf());
+    EXPECT_EQ(coin.gameObject().parent(), positions->child(0)) << "it keeps its place in the machine";
+    EXPECT_EQ(indicatorSprite->sprite, before);
+}
+
+// A room put back from its file with an unspent coin in the slot: the machine is ready again, as it
+// was when the room was left. A spent coin there arms nothing.
+TEST_F(CandyMachineHandlerTest, AnUnspentCoinFoundInTheSlotArmsTheMachineAgain) {
+    Interactable& coin = MakeCoin("Coin");
+    Begin();
+    coin.gameObject().SetParent(positions->child(0), false);
+    coin.transform().setLocalPosition(glm::vec3(0.0f));
+    slot->ArmForCoinInside();
+    EXPECT_TRUE(slot->coinEntered);
+    EXPECT_TRUE(On(0));
+    EXPECT_TRUE(On(1));
+    EXPECT_EQ(indicatorSprite->sprite, slot->indicatorSprite);
+    EXPECT_TRUE(sounds->effectSource->playingOneShots().empty()) << "no coin sound: nothing went in";
+
+    slot->CoinUsed();
+    SetDispensersOn(slot->machine, false);
+    slot->ArmForCoinInside();
+    EXPECT_FALSE(slot->coinEntered) << "the coin in there is spent";
+    EXPECT_FALSE(On(0));
+}
+
 } // namespace
 } // namespace game::test

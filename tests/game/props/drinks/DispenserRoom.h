@@ -8,6 +8,7 @@
 #include "game/props/drinks/WaterPouringScript.h"
 #include "support/FreshLaunch.h"
 
+#include <functional>
 #include <variant>
 
 namespace game::test {
@@ -21,10 +22,12 @@ inline engine::WorldSettings HeadlessSettings() {
 }
 
 // A lever, the tap's area with one point, and optionally a glass standing on it. The lever is
-// made first, so its first frame comes before the glass's.
+// made first, so its first frame comes before the glass's. `dressLever` may give the lever more
+// components before the room's first frame.
 struct DispenserRoom {
     explicit DispenserRoom(const std::vector<engine::PersistentStore::Entry>& store,
-                           bool glassUnderTap = true)
+                           bool glassUnderTap = true,
+                           const std::function<void(engine::GameObject& lever)>& dressLever = {})
         : world(HeadlessSettings()) {
         auto& prefs = world.service<engine::Prefs>();
         for (const auto& e : store) {
@@ -44,6 +47,9 @@ struct DispenserRoom {
         world.BeginConstruction();
         engine::GameObject& leverObject = world.CreateObject("WaterLever");
         lever = &leverObject.AddComponent<DispenserLeverScript>();
+        if (dressLever) {
+            dressLever(leverObject);
+        }
         engine::GameObject& tapObject = world.CreateObject("Tap");
         area = &tapObject.AddComponent<PlacingObjectData>();
         point = &world.CreateObject("TapPoint", &tapObject);

@@ -75,6 +75,30 @@ TEST_F(DispenserTest, AnInfinitePoolHandsOutItemsInOrderAndStartsOver) {
     EXPECT_GT(Y(first), -3.0f); // put back at the spout and falling again
 }
 
+// A ball that was handed out and is then sent back (a toy box that puts things away, a drop over
+// nothing) goes back into the dispenser, hidden and locked as it waited, and comes out in its turn.
+TEST_F(DispenserTest, AHandedOutItemThatIsResetGoesBackIntoTheDispenser) {
+    generator->isObjectToHideAutoAtStart = true;
+    Begin();
+    const glm::vec3 waiting = pool[0]->transform().localPosition();
+    Tap();
+    Run(0.7f);
+    Interactable& first = *pool[0];
+    ASSERT_EQ(first.gameObject().parent(), nullptr);
+    first.ResetMe();
+    EXPECT_EQ(first.gameObject().parent(), dispenser);
+    EXPECT_EQ(first.transform().localPosition(), waiting);
+    EXPECT_FALSE(first.gameObject().activeSelf());
+    EXPECT_FALSE(first.isAllowToDrag);
+
+    Tap();
+    Run(0.7f);
+    Tap(); // the first one's turn again
+    EXPECT_TRUE(first.gameObject().activeSelf());
+    EXPECT_EQ(first.gameObject().parent(), nullptr);
+    EXPECT_TRUE(first.isAllowToDrag);
+}
+
 TEST_F(DispenserTest, AUsedUpFinitePoolHandsOutWhatIsLeftUnderTheDispenser) {
     generator->isGenerateInfinite = false;
     generator->currentIndexToActive = 2; // the pool is used up

@@ -2,6 +2,7 @@
 one corner of the room (table, kitchen, machines, entertainment), and rooms/scene.py puts them together."""
 
 from ...outputs import generated_by, json_text
+from .. import shell as shell_parts
 from ..scene import room_scene
 from . import common, entertainment, kitchen, machines, table
 
@@ -14,34 +15,14 @@ CAMERA_LIMIT = 18.0 - 9.6
 
 def shell():
     return [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"type": "Camera", "fields": {"orthographicSize": 5.4}},
-                        {"type": "CameraController",
-                         "fields": {"minimum_CameraX": -CAMERA_LIMIT, "maximum_CameraX": CAMERA_LIMIT}}],
-         "children": []},
-        {"name": "Background", "components": [
-            common.sprite("art/dining/background.svg", 0, pivot=[0.5, 0.5], layer="Background")]},
-        {"name": "Floor", "tag": "Ground", "position": [0, common.FLOOR_Y],
-         "//": "Items stand on the object's own height; the picture and the box hang below it.",
-         "components": [common.sprite("art/dining/floor.svg", 1, pivot=[0.5, 1.0], layer="Background"),
-                        common.box([36, 2.2], [0, -1.1])]},
-        {"name": "Room Scripts", "components": [
-            {"type": "MainScript", "fields": {"bgTransform": "/Background"}},
-            {"type": "ItemMover", "fields": {"interactableLayer": ["InteractableObject"]}}]},
-        {"name": "Sound Manager", "components": [
-            {"type": "SoundManager", "fields": {
-                "effectSource": "./Effects", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
-                "arrayOfCheerUps": ["sounds/cheer_yay.ogg", "sounds/cheer_hooray.ogg",
-                                    "sounds/cheer_well_done.ogg"]}}],
-         "children": [{"name": "Effects", "components": [{"type": "AudioSource"}]},
-                      {"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]},
-        {"name": "BGMusic",
-         "//": "Plays only when the room was opened without the menu's music (which is kept across scenes).",
-         "components": [{"type": "AudioSource", "fields": {"clip": "sounds/background_music.ogg", "loop": True,
-                                                           "volume": 0.5}},
-                        {"type": "BackgroundMusicScript"}]},
-        {"name": "Back Key", "components": [{"type": "BackButtonScript",
-                                             "fields": {"goToSceneName": "2. Selection Scene"}}]},
+        shell_parts.camera(CAMERA_LIMIT),
+        shell_parts.background("art/dining/background.svg"),
+        shell_parts.floor("art/dining/floor.svg", common.FLOOR_Y),
+        shell_parts.room_scripts(),
+        shell_parts.sound_manager(),
+        shell_parts.background_music(),
+        shell_parts.screen_fader(),
+        shell_parts.back_key(),
         {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
          "children": [
              {"name": "Next Button", "position": [850, 430],

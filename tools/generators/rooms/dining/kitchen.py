@@ -276,6 +276,7 @@ def water_dispenser():
     tap["id"] = "kitchen_tap"
     lever = {"name": LEVER_NAME, "position": dispenser_at(205, 200), "scale": [0.7, 0.7],
              "//": "Each tap flips the water on or off; the picture and the running water follow it.",
+             "//store": True,
              "components": [common.sprite(D + "water_lever.svg", INSIDE - 3),
                             common.box([1.0, 1.0]),
                             {"type": "DispenserLeverScript", "fields": {"glassChild": "../Water Tap"}},

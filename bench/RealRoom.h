@@ -1,0 +1,124 @@
+#pragma once
+
+// What the benchmarks of real rooms share: a room loaded headless from its scene file in a data folder
+// of its own with an in-memory store, set going through the automation driver exactly as a script
+// would, and frames timed one by one. Include AllocationCounter.h before this header, in the one
+// source file of the benchmark.
+#include "engine/core/Device.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/World.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/ScriptParser.h"
+#include "engine/platform/PersistentStore.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/tween/Tweens.h"
+#include "game/ProjectSettings.h"
+#include "game/state/SharedState.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace bench {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+struct RealRoom {
+    std::unique_ptr<engine::World> world;
+    std::filesystem::path folder;
+};
+
+// `scene` loaded now, as a fresh launch; `label` names the benchmark in messages and folders. Exits
+// the program when the scene does not load.
+inline RealRoom OpenRealRoom(const std::string& scene, const std::string& label) {
+    RealRoom room;
+    room.folder =
+        std::filesystem::temp_directory_path() / ("playtown-" + label + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(room.folder);
+    std::filesystem::create_directories(room.folder);
+    engine::WorldSettings settings;
+    settings.headless = true;
+    room.world = std::make_unique<engine::World>(settings);
+    game::ApplyProjectSettings(*room.world);
+    engine::SceneFiles::Install(*room.world);
+    room.world->AddService(std::make_unique<engine::Prefs>(*room.world, engine::PersistentStore::InMemory()));
+    room.world->service<engine::Device>().setDataFolder(room.folder);
+    game::ResetForNewLaunch();
+    if (!room.world->scenes().LoadSceneNow(scene)) {
+        std::cerr << label << ": cannot load " << scene << "\n";
+        std::exit(1);
+    }
+    return room;
+}
+
+// Plays `script` on the room through the automation driver; exits the program when it fails.
+inline void PlayScript(engine::World& world, const char* script, const std::string& label) {
+    std::ostringstream out;
+    std::ostringstream err;
+    engine::Driver driver(
+        world,
+        [&world] {
+            world.Step(kFrame);
+            return true;
+        },
+        kFrame, out, err);
+    const auto parsed = engine::ScriptParser::Parse(script);
+    if (!parsed.errors.empty() || driver.Run(parsed.commands) != 0) {
+        std::cerr << label << ": setting the room going failed: " << err.str()
+                  << engine::ScriptParser::Describe(parsed.errors, "set-up") << "\n";
+        std::exit(1);
+    }
+}
+
+// Each iteration opens the room, plays `setUp`, then times `frames` frames one by one; `check` (run
+// untimed after them) exits the program when the timed frames were not the busy ones they should be.
+// Reports the median and 95th percentile frame in ms, the share of timed frames in which a tween ran,
+// and the heap allocations per timed frame.
+template <class Check>
+void TimeRoomFrames(benchmark::State& state, const std::string& scene, const std::string& label,
+                    const char* setUp, int frames, Check check) {
+    std::vector<double> frameMs;
+    // Grown before timing, so that the only allocations counted are the room's own.
+    frameMs.reserve(static_cast<std::size_t>(state.max_iterations) * static_cast<std::size_t>(frames));
+    long long allocated = 0;
+    long long timedFrames = 0;
+    long long tweenFrames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RealRoom room = OpenRealRoom(scene, label);
+        PlayScript(*room.world, setUp, label);
+        state.ResumeTiming();
+        auto& tweens = room.world->service<engine::Tweens>();
+        const long long before = allocations.load();
+        for (int i = 0; i < frames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            room.world->Step(kFrame);
+            const auto end = std::chrono::steady_clock::now();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            tweenFrames += tweens.activeCount() > 0 ? 1 : 0;
+        }
+        allocated += allocations.load() - before;
+        timedFrames += frames;
+        state.PauseTiming();
+        check(*room.world);
+        std::filesystem::remove_all(room.folder);
+        room.world.reset();
+        state.ResumeTiming();
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
+    state.counters["tween_frames_pct"] =
+        100.0 * static_cast<double>(tweenFrames) / static_cast<double>(timedFrames);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(timedFrames);
+}
+
+} // namespace bench
