@@ -62,16 +62,16 @@ def shower():
 
 
 def dryer(name, art):
-    air = {"name": "Air", "position": [1.0, 0.45],
-           "//": "The air stream: over the hair, it dries.",
-           "components": [common.box([1.1, 1.0], trigger=True)],
-           "children": [common.effect("Air Puffs", [0, 0], ART + "air_puff.svg", count=0, loop=True, rate=18, speed=2.5,
-                                      size=0.3, lifetime=0.5, radius=0.25)]}
+    # The air stream: over the hair, it dries. Its puffs are the dryer's own child, not the stream's: a
+    # press ranks objects by what they draw, and the dryer itself must take the press on its nozzle.
+    air = {"name": "Air", "position": [1.0, 0.45], "components": [common.box([1.1, 1.0], trigger=True)]}
+    puffs = common.effect("Air Puffs", [1.0, 0.45], ART + "air_puff.svg", count=0, loop=True, rate=18, speed=2.5,
+                          size=0.3, lifetime=0.5, radius=0.25)
     return common.item(name, art, (200, 170), ITEM_ORDER, ["@dryer_hook"], tag="dryer", pivot=(0.5, 0.5),
                        tap="sounds/pop.wav", placed="sounds/snap.wav",
                        components=[{"type": "Animator", "enabled": False, "fields": {"clips": ["animations/salon/wobble.json"]}},
                                    {"type": "DryerScript", "fields": {"dryerSound": "sounds/hair_dryer.ogg"}}],
-                       children=[air])
+                       children=[air, puffs])
 
 
 def hook():
