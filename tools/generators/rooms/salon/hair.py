@@ -75,8 +75,11 @@ def dryer(name, art):
 
 
 def hook():
-    place = common.area("Dryer Places", [0, -0.95], [3.2, 2.0], [[-0.75, 0], [0.75, 0]], ITEM_ORDER, group="dryer_hook",
-                        sounds=("sounds/snap.wav",), isManualMode=True,
+    # The places' box is a strip just under the hanging dryers, found by a dryer let go above it: a press
+    # on a hanging dryer must reach the dryer, and a press is given to the front-most object under the
+    # finger, which the places (drawing their dryers) would tie with.
+    place = common.area("Dryer Places", [0, -0.95], [3.2, 0.4], [[-0.75, 0], [0.75, 0]], ITEM_ORDER, group="dryer_hook",
+                        offset=[0, -1.15], sounds=("sounds/snap.wav",), isManualMode=True,
                         point_children={0: [dryer("Dryer Pink", "hair_dryer.svg")],
                                         1: [dryer("Dryer Blue", "hair_dryer_blue.svg")]})
     return {"name": "Dryer Hook", "position": list(HOOK),

@@ -40,7 +40,8 @@ def cash_machine():
     mask_height = ATM_TOP - SLOT_Y
     return {"name": "Cash Machine", "position": [ATM_X, ATM_BOTTOM],
             "//": "Guided: a tap drops the note out of the slot. Free play: its dispenser hands a note out at the tray.",
-            "components": [common.sprite(ART + "cash_machine.svg", ATM_ORDER, pivot=[0.5, 0]), common.box([2.2, 6.2], [0, 3.1]),
+            # Above the tray: a note lying on the floor in front is picked, not the machine.
+            "components": [common.sprite(ART + "cash_machine.svg", ATM_ORDER, pivot=[0.5, 0]), common.box([2.2, 5.2], [0, 3.6]),
                            {"type": "ObjectGenerator", "enabled": False, "fields": {
                                "arrayOfObjectsHolding": [f"/Reception/Cash Note {i + 1}" for i in range(NOTES)],
                                "isObjectToHideAutoAtStart": True, "instantiationPoint": "./Tray Point",
@@ -80,7 +81,8 @@ def desk():
 def printer():
     """Taps print nothing on their own: it answers with its buzz and a puff of paper."""
     return {"name": "Receipt Printer", "position": [PRINTER_X, DESK_TOP],
-            "components": [common.sprite(ART + "receipt_printer.svg", ON_DESK + 5, pivot=[0.5, 0]), common.box([1.4, 0.8], [0, 0.4]),
+            # Its box is its lower half: a printed receipt standing in its slot takes a press on itself.
+            "components": [common.sprite(ART + "receipt_printer.svg", ON_DESK + 5, pivot=[0.5, 0]), common.box([1.4, 0.5], [0, 0.25]),
                            {"type": "AirFreshnerScript", "fields": {"airFreshnerSound": "sounds/receipt_print.wav",
                                                                     "airFreshnerPS": "./Printer Sparkles"}}],
             "children": [common.effect("Printer Sparkles", [0, 0.9], "art/common/sparkle.svg", count=8, speed=1.5)]}
