@@ -68,9 +68,9 @@ def build():
     customers = [customer("Woman", "FemaleCharacter 1", -2.6, seats), customer("Man", "MaleCharacter 1", 7.3, seats)]
     kids = {}
     for point, (figure, name) in {2: ("Girl", "Girl 1"), 3: ("Boy", "Boy 1")}.items():
-        kid = builders.character(figure, name, layer="Character_Layer", areas=["@seats", waiting.CABIN])
-        kid["//group"] = "characters"
-        kids[point] = kid
+        # Not in the freezer's characters: the bar says when its children may be dragged, and a child
+        # the freezer set free in the closed bar would be let go into the room on the next visit.
+        kids[point] = builders.character(figure, name, layer="Character_Layer", areas=["@seats", waiting.CABIN])
     bar = character_bar.bar(kids, button="/Main Camera/Character Panel/Canvas/CharacterButton",
                             nextButton="/Canvas/Next Button")
     return {"objects": customers, "camera_children": [bar]}
