@@ -80,7 +80,7 @@ def camera():
     cam = shell_parts.camera(CAMERA_LIMIT, [checklist.instance(CONTROLLER, TASKS)])
     freezer = {"type": "EnableDisableItems", "fields": {
         "dragObject": ["@items"], "characterObject": ["@characters"],
-        "tapObject": ["/Wall Lamp Left", "/Wall Lamp Right", "/Wall Lamp Sofa", "/Hair Mirror", "/Reception/Receipt Printer"],
+        "tapObject": ["/Wall Lamp Left", "/Wall Lamp Right", "/Wall Lamp Sofa", "/Hair Mirror", "/Sofa Mirror", "/Reception/Receipt Printer"],
         "buttons": [CHARACTER_BUTTON]}}
     # The controller comes before the camera's own controller: a salon touch holds the camera from its first frame.
     cam["components"][1:1] = [freezer, {"type": "SaloonScript", "fields": controller_fields()}]

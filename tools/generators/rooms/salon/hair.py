@@ -36,8 +36,8 @@ def chair():
             "children": [common.picture(ART + "hair_chair.svg", CHAIR_ORDER), seat]}
 
 
-def mirror():
-    return {"name": "Hair Mirror", "position": [CHAIR_X, 1.3],
+def mirror(name="Hair Mirror", x=CHAIR_X, y=1.3):
+    return {"name": name, "position": [x, y],
             "//": "A tap: a twinkle and sparkles.",
             "components": [common.sprite(ART + "mirror.svg", WALL_ORDER - 20, pivot=[0.5, 0]), common.box([2.2, 3.0], [0, 1.6]),
                            {"type": "AirFreshnerScript", "fields": {"airFreshnerSound": "sounds/sparkle.wav",

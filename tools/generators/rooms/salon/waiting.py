@@ -5,7 +5,7 @@ plant and the wall lamps.
 The elevator's door answers a tap only once the activity allows it (the salon's controller switches its
 collider on); a character dropped into the open cabin rides up and away to the town map."""
 
-from . import common
+from . import common, hair
 
 ART = common.ART
 
@@ -20,8 +20,10 @@ CABIN = "/Elevator/Cabin"
 
 def elevator():
     frame_order = common.floor_order(-3.3) - 40
+    # In front of the frame and of a rider in the cabin.
     door = lambda side, x, pivot: {"name": f"{side} Door", "position": [x, 0],  # noqa: E731
-                                   "components": [common.sprite(ART + "elevator_door.svg", 300, pivot=[pivot, 0])]}
+                                   "components": [common.sprite(ART + "elevator_door.svg", frame_order + 50,
+                                                                pivot=[pivot, 0])]}
     return {"name": "Elevator", "position": [ELEVATOR_X, -3.3],
             "//": "The doors are drawn in front of the cabin's rider, so the rider disappears behind them as they close.",
             "children": [
@@ -38,7 +40,7 @@ def elevator():
                                     "characterButton": "/Main Camera/Character Panel/Canvas/CharacterButton",
                                     "nextButton": "/Canvas/Next Button"}}],
                  "children": [{"name": "Point0", "position": [0, 0.1]}]},
-                {"name": "Elevator Door", "position": [0, 0.8],
+                {"name": "Elevator Door", "position": [0, 0.2],
                  "//": "Its collider is off until the activity allows the elevator.",
                  "components": [{"type": "Animator", "fields": {"clips": ["animations/shell/close_elevator.json",
                                                                           "animations/shell/open_elevator.json"]}},
@@ -92,5 +94,5 @@ def lamp(name, x, y):
 def build():
     objects = [elevator(), plant("Flower Plant", "plant_flowers.svg", -14.3), sofa(), coffee_table()]
     objects += [plant("Green Plant", "plant.svg", 14.0, -3.8, 0.8), lamp("Wall Lamp Left", -8.0, 3.0),
-                lamp("Wall Lamp Right", 6.9, 3.4), lamp("Wall Lamp Sofa", -13.4, 3.0)]
+                lamp("Wall Lamp Right", 6.9, 3.4), lamp("Wall Lamp Sofa", -14.4, 3.0), hair.mirror("Sofa Mirror", -12.2, 0.6)]
     return {"objects": objects, "camera_children": []}
