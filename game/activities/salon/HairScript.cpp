@@ -38,29 +38,14 @@ void HairScript::PourShampoo(engine::GameObject& shampoo, engine::GameObject& en
     isShampooOn = true;
     SetDraggable(&shampoo, false);
     const glm::vec3 head = transform().position();
-    engine::Handle<HairScript> self(this);
     engine::Handle<engine::GameObject> held(&shampoo);
     engine::Handle<engine::GameObject> effects(&entering);
-    world()
-        .service<engine::Tweens>()
-        .Move(shampoo, {head.x + 0.4f, head.y + 0.2f, 0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, held, effects] {
-            if (!self || !held) {
-                return;
-            }
-            self->world()
-                .service<engine::Tweens>()
-                .Rotate(*held, {0.0f, 0.0f, 45.0f}, GameManager::gameSpeed)
-                .OnComplete([self, held, effects] {
-                    if (!self || !held) {
-                        return;
-                    }
-                    if (effects) {
-                        PlayEffects(*effects);
-                    }
-                    self->StartSequence(self->Pouring(held, effects));
-                });
-        });
+    CarryAndTilt(*this, shampoo, {head.x + 0.4f, head.y + 0.2f, 0.0f}, 45.0f, [this, held, effects] {
+        if (effects) {
+            PlayEffects(*effects);
+        }
+        StartSequence(Pouring(held, effects));
+    });
 }
 
 engine::Sequence HairScript::Pouring(engine::Handle<engine::GameObject> shampoo,
@@ -74,21 +59,14 @@ engine::Sequence HairScript::Pouring(engine::Handle<engine::GameObject> shampoo,
     if (!shampoo) {
         co_return;
     }
-    engine::Handle<HairScript> self(this);
-    world()
-        .service<engine::Tweens>()
-        .Rotate(*shampoo, glm::vec3{0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, shampoo] {
-            if (!self || !shampoo) {
-                return;
-            }
-            if (auto* item = shampoo->GetComponent<Interactable>()) {
-                item->InteractedWith();
-                item->isAllowToDrag = true;
-            }
-            SetColliderEnabled(&self->gameObject(), false);
-            SetColliderEnabled(self->hairCollider.get(), true); // the foam may be rubbed now
-        });
+    TiltUpright(*this, *shampoo, [this, shampoo] {
+        if (auto* item = shampoo->GetComponent<Interactable>()) {
+            item->InteractedWith();
+            item->isAllowToDrag = true;
+        }
+        SetColliderEnabled(&gameObject(), false);
+        SetColliderEnabled(hairCollider.get(), true); // the foam may be rubbed now
+    });
 }
 
 engine::Sequence HairScript::DryingRun() {

@@ -27,29 +27,14 @@ void PedicureScipt::Apply(engine::GameObject& bottle, engine::GameObject& collid
     isPedicureApplied = true;
     SetDraggable(&bottle, false);
     const glm::vec3 bath = transform().position();
-    engine::Handle<PedicureScipt> self(this);
     engine::Handle<engine::GameObject> held(&bottle);
     engine::Handle<engine::GameObject> touching(&colliding);
-    world()
-        .service<engine::Tweens>()
-        .Move(bottle, {bath.x + 0.85f, bath.y + 0.85f, 0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, held, touching] {
-            if (!self || !held) {
-                return;
-            }
-            self->world()
-                .service<engine::Tweens>()
-                .Rotate(*held, {0.0f, 0.0f, 120.0f}, GameManager::gameSpeed)
-                .OnComplete([self, held, touching] {
-                    if (!self || !held) {
-                        return;
-                    }
-                    if (touching) {
-                        PlayEffects(*touching);
-                    }
-                    self->StartSequence(self->Painting(held, touching));
-                });
-        });
+    CarryAndTilt(*this, bottle, {bath.x + 0.85f, bath.y + 0.85f, 0.0f}, 120.0f, [this, held, touching] {
+        if (touching) {
+            PlayEffects(*touching);
+        }
+        StartSequence(Painting(held, touching));
+    });
 }
 
 engine::Sequence PedicureScipt::Painting(engine::Handle<engine::GameObject> bottle,
@@ -62,23 +47,16 @@ engine::Sequence PedicureScipt::Painting(engine::Handle<engine::GameObject> bott
     if (!bottle) {
         co_return;
     }
-    engine::Handle<PedicureScipt> self(this);
-    world()
-        .service<engine::Tweens>()
-        .Rotate(*bottle, glm::vec3{0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, bottle] {
-            if (!self || !bottle) {
-                return;
-            }
-            if (auto* item = bottle->GetComponent<Interactable>()) {
-                item->InteractedWith();
-                item->isAllowToDrag = true;
-            }
-            SetColliderEnabled(&self->gameObject(), false);
-            CelebrateAt(self->completePS.get(), self->completeSound, self->transform().position());
-            PlayEffectsNamed(self->gameObject(), "foamPS");
-            self->StartSequence(self->Foaming());
-        });
+    TiltUpright(*this, *bottle, [this, bottle] {
+        if (auto* item = bottle->GetComponent<Interactable>()) {
+            item->InteractedWith();
+            item->isAllowToDrag = true;
+        }
+        SetColliderEnabled(&gameObject(), false);
+        CelebrateAt(completePS.get(), completeSound, transform().position());
+        PlayEffectsNamed(gameObject(), "foamPS");
+        StartSequence(Foaming());
+    });
 }
 
 engine::Sequence PedicureScipt::Foaming() {

@@ -1,15 +1,18 @@
 #include "game/activities/salon/SalonSteps.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "game/ProjectSettings.h"
 #include "game/activities/checklist/ActivityKey.h"
 #include "game/input/SortingRenderers.h"
+#include "game/state/GameManager.h"
 
 #include <string>
 
@@ -78,6 +81,41 @@ void PutSpritesOnLayer(engine::GameObject& object, std::string_view layer) {
 void PutFigureOnLayer(engine::GameObject& character, std::string_view layer) {
     ForEachSortingRenderer(character, true,
                            [&](engine::Renderer& r) { r.sortingLayerName = std::string(layer); });
+}
+
+void CarryAndTilt(engine::Behaviour& owner, engine::GameObject& prop, const glm::vec3& over, float degrees,
+                  std::function<void()> tilted) {
+    engine::Handle<engine::Behaviour> self(&owner);
+    engine::Handle<engine::GameObject> held(&prop);
+    owner.world()
+        .service<engine::Tweens>()
+        .Move(prop, over, GameManager::gameSpeed)
+        .OnComplete([self, held, degrees, tilted = std::move(tilted)] {
+            if (!self || !held) {
+                return;
+            }
+            self->world()
+                .service<engine::Tweens>()
+                .Rotate(*held, {0.0f, 0.0f, degrees}, GameManager::gameSpeed)
+                .OnComplete([self, held, tilted] {
+                    if (self && held) {
+                        tilted();
+                    }
+                });
+        });
+}
+
+void TiltUpright(engine::Behaviour& owner, engine::GameObject& prop, std::function<void()> upright) {
+    engine::Handle<engine::Behaviour> self(&owner);
+    engine::Handle<engine::GameObject> held(&prop);
+    owner.world()
+        .service<engine::Tweens>()
+        .Rotate(prop, glm::vec3{0.0f}, GameManager::gameSpeed)
+        .OnComplete([self, held, upright = std::move(upright)] {
+            if (self && held) {
+                upright();
+            }
+        });
 }
 
 void SetAnimatorEnabled(engine::GameObject* object, bool on) {

@@ -3,10 +3,12 @@
 #include "engine/core/Math.h"
 #include "game/audio/SoundManager.h"
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <string_view>
 
 namespace engine {
+class Behaviour;
 class GameObject;
 class ParticleSystem;
 class World;
@@ -41,6 +43,13 @@ void PutSpritesOnLayer(engine::GameObject& object, std::string_view layer);
 // included) on `layer`. The figures draw their arms as skinned meshes and the rest as sprites, so a
 // carried customer moves as one picture.
 void PutFigureOnLayer(engine::GameObject& character, std::string_view layer);
+
+// The pour of a polish bottle or the shampoo, guided or free: `prop` is carried to `over`, then tilted
+// to `degrees` about z, each in gameSpeed; then `tilted` runs. TiltUpright turns it upright again in
+// gameSpeed, then runs `upright`. Nothing more runs once `owner` or the prop is gone.
+void CarryAndTilt(engine::Behaviour& owner, engine::GameObject& prop, const glm::vec3& over, float degrees,
+                  std::function<void()> tilted);
+void TiltUpright(engine::Behaviour& owner, engine::GameObject& prop, std::function<void()> upright);
 
 // Switches the animation player of `object` on or off (nothing without one).
 void SetAnimatorEnabled(engine::GameObject* object, bool on);

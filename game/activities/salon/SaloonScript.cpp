@@ -860,25 +860,11 @@ void SaloonScript::Pedicure(engine::GameObject& bottle) {
         return;
     }
     const glm::vec3 bath = pedicureArea->transform().position();
-    engine::Handle<SaloonScript> self(this);
     engine::Handle<engine::GameObject> held(&bottle);
-    world()
-        .service<engine::Tweens>()
-        .Move(bottle, {bath.x + 0.85f, bath.y + 0.85f, 0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, held] {
-            if (!self || !held) {
-                return;
-            }
-            self->world()
-                .service<engine::Tweens>()
-                .Rotate(*held, {0.0f, 0.0f, 120.0f}, GameManager::gameSpeed)
-                .OnComplete([self, held] {
-                    if (self && held) {
-                        PlayEffects(*held);
-                        self->StartTreatment(self->PedicureSteps(held));
-                    }
-                });
-        });
+    CarryAndTilt(*this, bottle, {bath.x + 0.85f, bath.y + 0.85f, 0.0f}, 120.0f, [this, held] {
+        PlayEffects(*held);
+        StartTreatment(PedicureSteps(held));
+    });
 }
 
 engine::Sequence SaloonScript::PedicureSteps(engine::Handle<engine::GameObject> bottle) {
@@ -890,25 +876,17 @@ engine::Sequence SaloonScript::PedicureSteps(engine::Handle<engine::GameObject> 
     if (!bottle) {
         co_return;
     }
-    engine::Handle<SaloonScript> self(this);
-    world()
-        .service<engine::Tweens>()
-        .Rotate(*bottle, glm::vec3{0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, bottle] {
-            if (!self || !bottle) {
-                return;
-            }
-            if (auto* item = bottle->GetComponent<Interactable>()) {
-                item->ResetMe(); // back on its shelf
-            }
-            if (engine::GameObject* bath = self->pedicureArea.get()) {
-                SetColliderEnabled(bath, false);
-                CelebrateAt(self->checklist.completePS.get(), self->checklist.completeSound,
-                            bath->transform().position());
-                PlayEffectsNamed(*bath, "foamPS");
-            }
-            self->StartTreatment(self->FootBath());
-        });
+    TiltUpright(*this, *bottle, [this, bottle] {
+        if (auto* item = bottle->GetComponent<Interactable>()) {
+            item->ResetMe(); // back on its shelf
+        }
+        if (engine::GameObject* bath = pedicureArea.get()) {
+            SetColliderEnabled(bath, false);
+            CelebrateAt(checklist.completePS.get(), checklist.completeSound, bath->transform().position());
+            PlayEffectsNamed(*bath, "foamPS");
+        }
+        StartTreatment(FootBath());
+    });
 }
 
 engine::Sequence SaloonScript::FootBath() {
@@ -1005,25 +983,11 @@ void SaloonScript::Shampooing(engine::GameObject& shampoo) {
         return;
     }
     const glm::vec3 head = headCollider->transform().position();
-    engine::Handle<SaloonScript> self(this);
     engine::Handle<engine::GameObject> held(&shampoo);
-    world()
-        .service<engine::Tweens>()
-        .Move(shampoo, {head.x + 0.4f, head.y + 0.2f, 0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, held] {
-            if (!self || !held) {
-                return;
-            }
-            self->world()
-                .service<engine::Tweens>()
-                .Rotate(*held, {0.0f, 0.0f, 45.0f}, GameManager::gameSpeed)
-                .OnComplete([self, held] {
-                    if (self && held) {
-                        PlayEffects(*held);
-                        self->StartTreatment(self->ShampooSteps(held));
-                    }
-                });
-        });
+    CarryAndTilt(*this, shampoo, {head.x + 0.4f, head.y + 0.2f, 0.0f}, 45.0f, [this, held] {
+        PlayEffects(*held);
+        StartTreatment(ShampooSteps(held));
+    });
 }
 
 engine::Sequence SaloonScript::ShampooSteps(engine::Handle<engine::GameObject> shampoo) {
@@ -1039,22 +1003,15 @@ engine::Sequence SaloonScript::ShampooSteps(engine::Handle<engine::GameObject> s
     if (!shampoo) {
         co_return;
     }
-    engine::Handle<SaloonScript> self(this);
-    world()
-        .service<engine::Tweens>()
-        .Rotate(*shampoo, glm::vec3{0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, shampoo] {
-            if (!self || !shampoo) {
-                return;
-            }
-            if (auto* item = shampoo->GetComponent<Interactable>()) {
-                item->ResetMe();
-            }
-            self->dragShampoo = false;
-            self->ShowCurrentHint(true); // the hair: rub it
-            SetColliderEnabled(self->hairCollider.get(), true);
-            self->stop = false;
-        });
+    TiltUpright(*this, *shampoo, [this, shampoo] {
+        if (auto* item = shampoo->GetComponent<Interactable>()) {
+            item->ResetMe();
+        }
+        dragShampoo = false;
+        ShowCurrentHint(true); // the hair: rub it
+        SetColliderEnabled(hairCollider.get(), true);
+        stop = false;
+    });
 }
 
 void SaloonScript::ShampooAppliedOnHair() {
