@@ -109,36 +109,14 @@ void ComputerSelectionScript::TakeNote(engine::GameObject& note) {
     ItemMover::selectedItem.reset();
     SetColliderEnabled(&gameObject(), false);
     SetDraggable(&note, false);
-    const glm::vec3 slot = transform().position();
-    engine::Handle<ComputerSelectionScript> self(this);
     engine::Handle<engine::GameObject> held(&note);
-    world()
-        .service<engine::Tweens>()
-        .Move(note, {slot.x, slot.y + 0.5f, 0.0f}, GameManager::gameSpeed)
-        .OnComplete([self, held, slot] {
-            if (!self || !held) {
-                return;
-            }
-            // Behind the computer from here on: the note slides into it.
-            for (auto* sprite : held->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
-                sprite->sortingLayerName = "Default_Layer";
-            }
-            self->world()
-                .service<engine::Tweens>()
-                .Move(*held, {slot.x, slot.y - 0.5f, 0.0f}, GameManager::gameSpeed)
-                .OnComplete([self, held] {
-                    if (!self || !held) {
-                        return;
-                    }
-                    PlaySoundEffect(self->cashSound);
-                    held->SetActive(false);
-                    CelebrateAt(self->completePS.get(), self->completeSound, self->transform().position());
-                    if (auto* item = held->GetComponent<Interactable>()) {
-                        item->ResetMe();
-                    }
-                    self->PrintReceipt();
-                });
-        });
+    SlideNoteIn(*this, note, transform().position(), cashSound, [this, held] {
+        CelebrateAt(completePS.get(), completeSound, transform().position());
+        if (auto* item = held->GetComponent<Interactable>()) {
+            item->ResetMe();
+        }
+        PrintReceipt();
+    });
 }
 
 void ComputerSelectionScript::PrintReceipt() {

@@ -138,14 +138,9 @@ engine::Sequence HairWetScript::Rinsing() {
         if (!foam) {
             break;
         }
-        const float alpha = foam->color.a - amountR;
-        foam->color = engine::Color{1.0f, 1.0f, 1.0f, alpha};
-        if (alpha <= 0.0f) {
+        if (RinseStep(*foam, amountR)) {
             break;
         }
-    }
-    if (foam) {
-        foam->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
     }
     StopAllSequences();
     shampooApplied = false;

@@ -118,6 +118,41 @@ void TiltUpright(engine::Behaviour& owner, engine::GameObject& prop, std::functi
         });
 }
 
+void SlideNoteIn(engine::Behaviour& owner, engine::GameObject& note, const glm::vec3& slot, ClipPtr cashSound,
+                 std::function<void()> inside) {
+    engine::Handle<engine::Behaviour> self(&owner);
+    engine::Handle<engine::GameObject> held(&note);
+    owner.world()
+        .service<engine::Tweens>()
+        .Move(note, {slot.x, slot.y + 0.5f, 0.0f}, GameManager::gameSpeed)
+        .OnComplete([self, held, slot, cashSound = std::move(cashSound), inside = std::move(inside)] {
+            if (!self || !held) {
+                return;
+            }
+            // Behind the computer from here on: the note slides into it.
+            for (auto* sprite : held->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+                sprite->sortingLayerName = "Default_Layer";
+            }
+            self->world()
+                .service<engine::Tweens>()
+                .Move(*held, {slot.x, slot.y - 0.5f, 0.0f}, GameManager::gameSpeed)
+                .OnComplete([self, held, cashSound, inside] {
+                    if (!self || !held) {
+                        return;
+                    }
+                    PlaySoundEffect(cashSound);
+                    held->SetActive(false);
+                    inside();
+                });
+        });
+}
+
+bool RinseStep(engine::SkinnedSpriteMesh& foam, float amount) {
+    const float alpha = foam.color.a - amount;
+    foam.color = engine::Color{1.0f, 1.0f, 1.0f, alpha > 0.0f ? alpha : 0.0f};
+    return alpha <= 0.0f;
+}
+
 void SetAnimatorEnabled(engine::GameObject* object, bool on) {
     if (auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr) {
         animator->setEnabled(on);

@@ -11,6 +11,7 @@ namespace engine {
 class Behaviour;
 class GameObject;
 class ParticleSystem;
+class SkinnedSpriteMesh;
 class World;
 } // namespace engine
 
@@ -50,6 +51,15 @@ void PutFigureOnLayer(engine::GameObject& character, std::string_view layer);
 void CarryAndTilt(engine::Behaviour& owner, engine::GameObject& prop, const glm::vec3& over, float degrees,
                   std::function<void()> tilted);
 void TiltUpright(engine::Behaviour& owner, engine::GameObject& prop, std::function<void()> upright);
+
+// A bank note paid into the computer at `slot`, guided or free: it rises over the slot, goes behind the
+// computer ("Default_Layer") and slides down into it, each in gameSpeed; then `inside` runs, with the
+// cash sound played and the note hidden. Nothing more runs once `owner` or the note is gone.
+void SlideNoteIn(engine::Behaviour& owner, engine::GameObject& note, const glm::vec3& slot, ClipPtr cashSound,
+                 std::function<void()> inside);
+
+// One rinsing step: the foam loses `amount` of its opacity; true once it is gone (then fully clear).
+bool RinseStep(engine::SkinnedSpriteMesh& foam, float amount);
 
 // Switches the animation player of `object` on or off (nothing without one).
 void SetAnimatorEnabled(engine::GameObject* object, bool on);

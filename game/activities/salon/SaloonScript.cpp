@@ -678,42 +678,22 @@ void SaloonScript::Payment(engine::GameObject& note) {
     if (!computer) {
         return;
     }
-    const glm::vec3 slot = computer->transform().position();
-    engine::Handle<SaloonScript> self(this);
-    engine::Handle<engine::GameObject> held(&note);
-    auto& tweens = world().service<engine::Tweens>();
-    tweens.Move(note, {slot.x, slot.y + 0.5f, 0.0f}, GameManager::gameSpeed).OnComplete([self, held, slot] {
-        if (!self || !held) {
+    SlideNoteIn(*this, note, computer->transform().position(), cashSound, [this] {
+        if (computer) {
+            CelebrateAt(checklist.completePS.get(), checklist.completeSound,
+                        computer->transform().position());
+        }
+        if (!receipt) {
             return;
         }
-        // Behind the computer from here on: the note slides into it.
-        for (auto* sprite : held->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
-            sprite->sortingLayerName = "Default_Layer";
-        }
-        self->world()
+        engine::Handle<SaloonScript> self(this);
+        world()
             .service<engine::Tweens>()
-            .Move(*held, {slot.x, slot.y - 0.5f, 0.0f}, GameManager::gameSpeed)
-            .OnComplete([self, held] {
-                if (!self || !held) {
-                    return;
+            .Move(*receipt, kReceiptOut, GameManager::gameSpeed)
+            .OnComplete([self] {
+                if (self) {
+                    self->ReceiptArrived();
                 }
-                PlaySoundEffect(self->cashSound);
-                held->SetActive(false);
-                if (self->computer) {
-                    CelebrateAt(self->checklist.completePS.get(), self->checklist.completeSound,
-                                self->computer->transform().position());
-                }
-                if (!self->receipt) {
-                    return;
-                }
-                self->world()
-                    .service<engine::Tweens>()
-                    .Move(*self->receipt, kReceiptOut, GameManager::gameSpeed)
-                    .OnComplete([self] {
-                        if (self) {
-                            self->ReceiptArrived();
-                        }
-                    });
             });
     });
 }
@@ -1028,14 +1008,9 @@ engine::Sequence SaloonScript::Rinsing() {
         if (!foam) {
             break;
         }
-        const float alpha = foam->color.a - kStep;
-        foam->color = engine::Color{1.0f, 1.0f, 1.0f, alpha};
-        if (alpha <= 0.0f) {
+        if (RinseStep(*foam, kStep)) {
             break;
         }
-    }
-    if (foam) {
-        foam->color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
     }
     StopTreatments();
     if (foam) {
