@@ -59,7 +59,7 @@ inline RoomShell BuildRoomShell(engine::World& world) {
     scripts.AddComponent<game::MainScript>().bgTransform = &background;
     room.mover = &scripts.AddComponent<game::ItemMover>();
     room.mover->interactableLayer.bits = engine::Layers::GetMask({"InteractableObject"});
-    auto& soundObject = world.CreateObject("Sound Manager");
+    auto& soundObject = world.CreateObject("SoundManager");
     auto& effects = soundObject.AddComponent<engine::AudioSource>();
     auto& sounds = soundObject.AddComponent<game::SoundManager>();
     sounds.effectSource = &effects;

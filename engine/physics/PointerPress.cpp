@@ -17,13 +17,35 @@ namespace {
 // (has a renderer, sorting layer index, sorting order) of the front-most enabled renderer.
 using Rank = std::tuple<bool, int, int>;
 
-Rank RankOf(const GameObject& object) {
-    const Renderer* front = nullptr;
-    for (const Renderer* r : object.GetComponentsInChildren<Renderer>()) {
+bool HasEnabledCollider(const GameObject& object) {
+    for (const Collider2D* c : object.GetComponents<Collider2D>()) {
+        if (c->enabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The object's own drawing: its renderers and its active descendants', except below a descendant
+// with a collider of its own (a toy on a shelf is pressed as the toy, and does not put the shelf in
+// front of what lies beside it).
+void FrontOfDrawing(const GameObject& object, const Renderer*& front) {
+    for (const Renderer* r : object.GetComponents<Renderer>()) {
         if (r->isActiveAndEnabled() && (!front || DrawnBefore(*front, *r))) {
             front = r;
         }
     }
+    for (int i = 0; i < object.childCount(); ++i) {
+        const GameObject* child = object.child(i);
+        if (child->activeSelf() && !HasEnabledCollider(*child)) {
+            FrontOfDrawing(*child, front);
+        }
+    }
+}
+
+Rank RankOf(const GameObject& object) {
+    const Renderer* front = nullptr;
+    FrontOfDrawing(object, front);
     return front ? Rank{true, front->sortingLayerIndex(), front->sortingOrder} : Rank{false, 0, 0};
 }
 

@@ -70,8 +70,10 @@ glm::vec2 Graphic::screenCenter() const {
 Color Graphic::drawColor() const {
     const Button* button = gameObject().GetComponentInParent<Button>();
     if (button && !button->interactable) {
+        // Darker and half see-through: an arrow that leads nowhere reads as faded, not as a button.
         constexpr float grey = 0.6f;
-        return {color.r * grey, color.g * grey, color.b * grey, color.a};
+        constexpr float faded = 0.5f;
+        return {color.r * grey, color.g * grey, color.b * grey, color.a * faded};
     }
     return color;
 }

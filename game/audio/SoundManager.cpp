@@ -1,6 +1,7 @@
 #include "game/audio/SoundManager.h"
 
 #include "engine/core/Reflection.h"
+#include "game/state/GameManager.h"
 
 namespace game {
 
@@ -43,6 +44,9 @@ engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume) {
     source.playOnAwake = false;
     source.loop = true;
     source.volume = volume;
+    // Sources made after the scene's first frame (or by an object shown later) follow the sound
+    // switch too: the settings pop-up only mutes the sources there are when it looks.
+    source.mute = !GameManager::soundState;
     return source;
 }
 

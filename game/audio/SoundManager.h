@@ -36,8 +36,8 @@ public:
 // Plays `clip` once through the scene's sound manager; nothing without one (or without a clip).
 void PlaySoundEffect(const ClipPtr& clip);
 
-// Adds a sound source to `object` that does not play on its own and loops, at `volume`: the own
-// source of items, areas and switches that play a loop.
+// Adds a sound source to `object` that does not play on its own and loops, at `volume` (muted while
+// the sound switch is off): the own source of items, areas and switches that play a loop.
 engine::AudioSource& AddLoopSource(engine::GameObject& object, float volume);
 
 } // namespace game

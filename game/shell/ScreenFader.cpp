@@ -15,8 +15,10 @@ void ScreenFader::Awake() {
 }
 
 void ScreenFader::LateUpdate() {
-    a = std::clamp(a + FadingSpeed * static_cast<float>(FadingDirection) * world().time().deltaTime(), 0.0f,
-                   1.0f);
+    // On unscaled time: a pop-up that stops game time while the scene is still fading in (the rate-us
+    // prompt on the town map's first frames) must not stay behind a half-dark screen.
+    a = std::clamp(a + FadingSpeed * static_cast<float>(FadingDirection) * world().time().unscaledDeltaTime(),
+                   0.0f, 1.0f);
     // The texture as drawn, at opacity a; without one, plain black.
     const engine::Color tint =
         FadingTexture ? engine::Color{1.0f, 1.0f, 1.0f, a} : engine::Color{0.0f, 0.0f, 0.0f, a};

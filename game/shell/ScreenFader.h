@@ -15,7 +15,8 @@ public:
     static engine::Handle<ScreenFader> instance;
 
     std::shared_ptr<const engine::Sprite> FadingTexture; // none: plain black
-    float FadingSpeed = 0.8f;                            // opacity per second, and the exit's real-time wait
+    // Opacity per second of unscaled time (a pause does not hold a fade), and the exit's real-time wait.
+    float FadingSpeed = 0.8f;
     float a = 1.0f;
     int Depth = -1000;
     int FadingDirection = -1;

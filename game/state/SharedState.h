@@ -18,8 +18,8 @@ namespace game {
 // object, so each name stays where the game reads it and the launch values are written once, here.
 //
 // Not listed: the static `instance` of every per-scene object (MainScript, ItemMover, SoundManager,
-// CameraController, StateSaverAndLoader, CharacterBarController, ScreenFader, SplashController, and
-// the activity controllers and pop-ups to come). Each is a weak handle that reads null once its scene
+// CameraController, StateSaverAndLoader, CharacterBarController, ScreenFader, SplashController,
+// RateUsScript, and the activity controllers to come). Each is a weak handle that reads null once its scene
 // is gone and is replaced by the next scene's object, so nothing of it carries over. Nor WayOut's
 // gate, which the gate's pop-up installs once at start-up and which never changes after.
 struct SharedState {
@@ -97,6 +97,11 @@ struct SharedState {
     float maxHeightFromCenter = 0.0f;
     float maxWidthFromCenter = 0.0f;
     engine::Bounds bgBounds;
+
+    // ---- The pop-ups.
+    // RateUsScript::iterationCounter: first frames of a scene with the counted rate-us prompt still to
+    // skip before it shows again (set when the player chose "later").
+    int rateUsIterationCounter = 0;
 
     // ---- The grown-up gate (GrownUpGate): kept for the run, so that closing the gate, or leaving
     // the scene, clears neither the count nor the lock.

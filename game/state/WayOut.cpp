@@ -36,10 +36,14 @@ bool WayOut::OpenLink(engine::World& world, std::string link) {
         world, [&world, link = std::move(link)] { (void)world.service<engine::Device>().OpenLink(link); });
 }
 
-bool WayOut::OpenStorePage(engine::World& world, std::string packageIdentifier) {
-    return AfterGrownUpGate(world, [&world, id = std::move(packageIdentifier)] {
-        (void)world.service<engine::Device>().OpenStorePage(id);
-    });
+bool WayOut::OpenStorePage(engine::World& world, std::string packageIdentifier,
+                           std::function<void()> afterOpening) {
+    return AfterGrownUpGate(
+        world, [&world, id = std::move(packageIdentifier), afterOpening = std::move(afterOpening)] {
+            if (world.service<engine::Device>().OpenStorePage(id) && afterOpening) {
+                afterOpening();
+            }
+        });
 }
 
 } // namespace game

@@ -28,9 +28,12 @@ public:
     // action never runs, when no gate can be shown (none installed, one open already).
     static bool AfterGrownUpGate(engine::World& world, std::function<void()> action);
     // The two ways out the game has, behind the gate: a web page (only http and https links are
-    // opened) and the store's page for a package identifier.
+    // opened) and the store's page for a package identifier. `afterOpening` runs once the page has
+    // really been opened (the gate passed and the device took the link), never otherwise: what the
+    // game remembers of a visit to the store is stored there, so a closed gate forgets nothing.
     static bool OpenLink(engine::World& world, std::string link);
-    static bool OpenStorePage(engine::World& world, std::string packageIdentifier);
+    static bool OpenStorePage(engine::World& world, std::string packageIdentifier,
+                              std::function<void()> afterOpening = {});
 
     // Installs the gate and returns the one it replaces (none at first). The gate's pop-up calls it
     // once at start-up; tests put a stand-in in its place.

@@ -1,13 +1,11 @@
 #include "game/ui/GrownUpGate.h"
 
-#include "engine/core/Camera.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/driver/ComponentState.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "game/input/CameraController.h"
-#include "game/props/stateful/EnableDisableItems.h"
 #include "game/state/GameManager.h"
 #include "game/state/WayOut.h"
 
@@ -134,22 +132,12 @@ void GrownUpGate::StopTheGame() {
     GameManager::gamePaused = true;
     stopped_.cameraStop = CameraController::stop;
     CameraController::stop = true;
-    // A room another pop-up froze stays frozen; freezing it again would lose that pop-up's record
-    // of what was off before it.
-    stopped_.frozenRoom = {};
-    if (engine::Camera* camera = world().mainCamera()) {
-        if (auto* freezer = camera->GetComponent<EnableDisableItems>(); freezer && !freezer->isFrozen()) {
-            freezer->DisableInteractiveItems();
-            stopped_.frozenRoom = freezer;
-        }
-    }
+    // A room another pop-up froze stays frozen, and is left to that pop-up to thaw.
+    stopped_.room.Freeze(world());
 }
 
 void GrownUpGate::RestoreTheGame() {
-    if (EnableDisableItems* freezer = stopped_.frozenRoom.get()) {
-        freezer->EnableInteractiveItems();
-    }
-    stopped_.frozenRoom = {};
+    stopped_.room.Thaw();
     CameraController::stop = stopped_.cameraStop;
     GameManager::gamePaused = stopped_.gamePaused;
     world().time().setTimeScale(stopped_.timeScale);

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "game/state/SharedState.h"
+#include "game/ui/RoomFreeze.h"
 
 #include <functional>
 #include <memory>
@@ -17,8 +18,6 @@ class World;
 }
 
 namespace game {
-
-class EnableDisableItems;
 
 // The grown-up gate: the one door to everything outside the game (a store page, a web page, an
 // advertiser) and to the grown-ups' settings. It asks a product of two numbers from 3 to 9, written
@@ -112,7 +111,7 @@ private:
         float timeScale = 1.0f;
         bool gamePaused = false;
         bool cameraStop = false;
-        engine::Handle<EnableDisableItems> frozenRoom; // set when the gate froze the room itself
+        RoomFreeze room; // holds the room only when the gate froze it itself
     };
 
     void Close();

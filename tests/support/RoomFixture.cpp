@@ -189,9 +189,9 @@ std::shared_ptr<const engine::AnimationClip> RoomFixture::LoopingClip(const std:
 }
 
 SoundManager& MakeSoundManager(engine::World& world) {
-    engine::GameObject& soundObject = world.CreateObject("Sound Manager");
+    engine::GameObject& soundObject = world.CreateObject("SoundManager");
     auto& effects = soundObject.AddComponent<engine::AudioSource>();
-    auto& loop = soundObject.AddComponent<engine::AudioSource>();
+    auto& loop = world.CreateObject("Loop", &soundObject).AddComponent<engine::AudioSource>();
     loop.loop = true;
     auto& sounds = soundObject.AddComponent<SoundManager>();
     sounds.effectSource = &effects;

@@ -91,7 +91,8 @@ private:
     glm::vec2 finger_{0.0f};
 };
 
-// The scene's sound manager as rooms have it: an effect source and a looping one, on "Sound Manager".
+// The scene's sound manager as rooms have it: the effect source on "SoundManager" (the name the settings
+// pop-up keeps the clicks on by), the looping one on its child "Loop".
 SoundManager& MakeSoundManager(engine::World& world);
 
 // Puts `item` on the area's first point and raises the placed event, as the end of a drop does.

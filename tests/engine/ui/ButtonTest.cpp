@@ -143,13 +143,16 @@ TEST_F(InterfaceTest, ButtonShrinksWhileHeldAndComesBack) {
     EXPECT_FLOAT_EQ(button.transform().localScale().x, 1.0f);
 }
 
-TEST_F(InterfaceDrawTest, NonInteractableButtonIsGreyed) {
+TEST_F(InterfaceDrawTest, NonInteractableButtonIsGreyedAndFaded) {
     Button& button = MakeButton();
     world.Step(1.0 / 60.0);
     EXPECT_TRUE(Near(At(Render(), {0.0f, 0.0f}), kWhite));
     button.interactable = false;
-    const SDL_Color grey = At(Render(), {0.0f, 0.0f});
-    EXPECT_TRUE(Near(grey, {153, 153, 153, 255}, 2));
+    // White darkened to 153, drawn half see-through over the white background.
+    const SDL_Color faded = At(Render(), {0.0f, 0.0f});
+    EXPECT_TRUE(Near(faded, {204, 204, 204, 255}, 2));
+    button.interactable = true;
+    EXPECT_TRUE(Near(At(Render(), {0.0f, 0.0f}), kWhite));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/audio/SoundManager.h"
 
+#include "game/state/GameManager.h"
 #include "support/RoomFixture.h"
 
 namespace game::test {
@@ -43,6 +44,19 @@ TEST_F(SoundTest, StoppingTheLoopLeavesEffectsAlone) {
     EXPECT_FALSE(Loop().isPlaying());
     EXPECT_FALSE(Loop().clip);
     EXPECT_EQ(Effects(), (std::vector<std::string>{"sounds/pop.wav"}));
+}
+
+// An item shown after the settings pop-up silenced the scene makes its loop source then: it must not
+// be the one sound heard with the sound switch off.
+TEST_F(SoundTest, ALoopSourceMadeWhileSoundIsOffIsSilent) {
+    Begin();
+    engine::GameObject& lamp = MakeObject("Lamp", {0.0f, 0.0f});
+    EXPECT_FALSE(AddLoopSource(lamp, 0.5f).mute);
+    GameManager::soundState = false;
+    engine::GameObject& tap = MakeObject("Tap", {1.0f, 0.0f});
+    const engine::AudioSource& source = AddLoopSource(tap, 0.5f);
+    EXPECT_TRUE(source.mute);
+    EXPECT_FLOAT_EQ(source.volume, 0.5f); // its own volume, for when sound comes back
 }
 
 } // namespace

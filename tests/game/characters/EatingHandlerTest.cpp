@@ -64,7 +64,7 @@ protected:
             return true;
         };
         source.build = [this](engine::World& w, const std::string&, std::string&) {
-            engine::GameObject& soundObject = w.CreateObject("Sound Manager");
+            engine::GameObject& soundObject = w.CreateObject("SoundManager");
             sounds = &soundObject.AddComponent<SoundManager>();
             sounds->effectSource = &soundObject.AddComponent<engine::AudioSource>();
             engine::GameObject& mouthObject = w.CreateObject("Mouth");

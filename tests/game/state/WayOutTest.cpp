@@ -46,6 +46,22 @@ TEST_F(WayOutTest, LinksOpenOnlyWhenTheGateRunsTheirAction) {
                                                   "https://playtown.example/privacy"}));
 }
 
+// What follows a visit to the store (the rate-us prompt stops asking) runs only when the page opened.
+TEST_F(WayOutTest, WhatFollowsTheStorePageRunsOnlyOnceThePageHasOpened) {
+    int visits = 0;
+    EXPECT_TRUE(WayOut::OpenStorePage(world(), "com.playtown.kids", [&] { ++visits; }));
+    EXPECT_TRUE(WayOut::OpenStorePage(world(), "", [&] { ++visits; }));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(visits, 0); // the gate has not been passed yet, and a closed gate never runs it
+
+    engine::LogCapture log;
+    asked[1](); // passed, but the device has no page to open
+    EXPECT_EQ(visits, 0);
+    asked[0]();
+    EXPECT_EQ(visits, 1);
+    EXPECT_EQ(opened().size(), 1u);
+}
+
 TEST_F(WayOutTest, APassedGateStillOpensOnlyHttpLinks) {
     EXPECT_TRUE(WayOut::OpenLink(world(), "file:///etc/passwd"));
     ASSERT_EQ(asked.size(), 1u);

@@ -17,8 +17,8 @@ from ..outputs import generated_by, module_file
 from .registry import REGISTRY
 
 # The picture groups, each a module here. A new room adds its module and its name to this list.
-GROUPS = ["common", "menu", "loading", "town", "characters", "dining", "giftshop", "test", "gate", "clothes",
-          "boutique", "salon"]
+GROUPS = ["common", "menu", "loading", "town", "characters", "dining", "giftshop", "test", "gate", "popups",
+          "clothes", "boutique", "salon"]
 
 for _group in GROUPS:
     importlib.import_module(f".{_group}", __name__)

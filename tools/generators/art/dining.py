@@ -475,3 +475,38 @@ def vending_machine():
                                          shine(28, 24, 10, 5, 0.6)),
             "dining/vending_indicator_ready": svg(60, 30, rect(4, 4, 52, 22, C["green"], rx=11, sw=4)),
             "dining/vending_indicator_used": svg(60, 30, rect(4, 4, 52, 22, C["red"], rx=11, sw=4))}
+
+
+# ================================================================ how to play (the information pop-up's pages)
+@art("dining/howto")
+def howto():
+    from . import popups as p
+
+    pages = 3
+    table = [rect(380, 330, 640, 34, C["wood"], rx=12), rect(420, 364, 24, 150, C["brown"], sw=5),
+             rect(956, 364, 24, 150, C["brown"], sw=5), rect(388, 350, 624, 30, C["red"], stroke=None, fill_opacity=0.8)]
+    food = [table,
+            p.embed(plate(), 600, 282),
+            # the apple, where it was, and on its way to the plate
+            rect(80, 392, 200, 24, C["wood_light"], rx=10), p.embed(apple(), 130, 284, opacity=0.4),
+            p.arrow([(240, 270), (420, 90), (650, 190)]),
+            p.embed(apple(), 650, 196),
+            p.hand(700, 292, angle=-20, s=0.9),
+            p.tick(900, 200)]
+    chair = p.embed(dining_chair(), 700, 150, s=0.8)
+    seat = [chair,
+            p.person(210, 520, s=0.8, shirt=C["pink"], skin=C["skin_light"]),
+            p.arrow([(300, 200), (520, 40), (760, 150)]),
+            p.sitting_person(790, 318, s=0.8, shirt=C["pink"], skin=C["skin_light"]),
+            p.hand(830, 280, angle=-10, s=0.8),
+            p.tick(990, 150)]
+    lamp_off, lamp_on = lamp(False), lamp(True)
+    tap = [p.embed(lamp_off, 200, 60, s=0.75),
+           p.hand(275, 230, angle=15, s=0.9, press=True),
+           p.arrow([(430, 260), (550, 200), (680, 260)]),
+           p.embed(lamp_on, 760, 60, s=0.75),
+           p.tick(980, 140)]
+    return {"dining/howto_1": p.page(1, pages, food, backdrop=C["sun_light"]),
+            "dining/howto_2": p.page(2, pages, seat, backdrop=C["sun_light"]),
+            "dining/howto_3": p.page(3, pages, tap, backdrop=C["purple_light"])}
+

@@ -498,10 +498,12 @@ def sign_on():
 
 @art("giftshop/pointer")
 def pointer():
-    # A pointing hand, pointing down at what to do next.
-    return svg(110, 140, path("M36 10 Q36 0 46 0 Q56 0 56 10 L56 62 L62 62 Q64 52 72 52 Q80 52 80 62 L84 64 Q86 56 94 56 Q102 58 102 68 "
+    # A pointing hand, pointing down at what to do next: drawn finger up, then turned over, so the
+    # fingertip is the picture's bottom edge (the pointer's pivot).
+    return svg(110, 140, g(path("M36 10 Q36 0 46 0 Q56 0 56 10 L56 62 L62 62 Q64 52 72 52 Q80 52 80 62 L84 64 Q86 56 94 56 Q102 58 102 68 "
                               "L102 96 Q102 128 70 136 L60 138 Q34 136 24 110 L10 84 Q6 74 14 70 Q22 66 28 74 L36 86 Z", C["white"], sw=7),
-               path("M56 62 L56 90", None, sw=4), path("M80 64 L80 92", None, sw=4), shine(46, 24, 5, 12, 0.5))
+               path("M56 62 L56 90", None, sw=4), path("M80 64 L80 92", None, sw=4), shine(46, 24, 5, 12, 0.5),
+               transform="translate(0 140) scale(1 -1)"))
 
 
 # ================================================================ the checklist's rows

@@ -3,7 +3,7 @@
 import math
 
 from .palette import C, OW
-from .svg import circle, ellipse, g, line, svg
+from .svg import circle, ellipse, g, line, rect, svg
 
 def star_pts(cx, cy, r_out, r_in, n=5, rot=-90):
     pts = []
@@ -46,6 +46,16 @@ def round_button(colour, icon, size=160):
     if s != 1:
         body = g(body, transform=f"scale({s})")
     return svg(size, size, body)
+
+
+def panel_frame(w, h, header, band):
+    """A pop-up's cream panel, w x h, with a dark lip below and a header band `band` px tall in
+    `header` colour, square at its foot; the panel's content is drawn over it."""
+    return [rect(10, 22, w - 20, h - 30, C["outline"], rx=56, stroke=None),
+            rect(10, 10, w - 20, h - 28, C["cream"], rx=56, sw=8),
+            rect(10, 10, w - 20, band, header, rx=56, sw=8),
+            rect(14, band - 50, w - 28, 60, header, stroke=None),
+            line([(14, band + 10), (w - 14, band + 10)], sw=8)]
 
 
 def wheel(r, hub=C["grey_light"], tyre=C["hair_black"]):

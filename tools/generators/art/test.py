@@ -43,3 +43,26 @@ def test_room():
     out["test/telephone_handset"] = svg(240, 80, path("M10 40 Q10 10 40 10 L200 10 Q230 10 230 40 Q230 70 200 70 Q180 70 176 50 L64 50 Q60 70 40 70 Q10 70 10 40 Z",
                                                       C["red"]))
     return out
+
+
+# ================================================================ how to play (the information pop-up's pages)
+@art("test/howto")
+def howto():
+    from . import popups as p
+
+    rooms = test_room()
+    pages = 2
+    ball = [p.embed(rooms["test/table"], 420, 250),
+            p.embed(rooms["test/ball"], 140, 410, opacity=0.4),
+            p.arrow([(230, 400), (400, 120), (620, 200)]),
+            p.embed(rooms["test/ball"], 620, 176),
+            p.hand(670, 276, angle=-20, s=0.9),
+            p.tick(880, 170)]
+    seat = [p.embed(rooms["test/chair"], 700, 200, s=0.9),
+            p.person(210, 520, s=0.8),
+            p.arrow([(300, 200), (520, 40), (760, 170)]),
+            p.sitting_person(790, 358, s=0.8),
+            p.hand(830, 320, angle=-10, s=0.8),
+            p.tick(990, 170)]
+    return {"test/howto_1": p.page(1, pages, ball, backdrop=C["grey_light"], floor=C["wood"]),
+            "test/howto_2": p.page(2, pages, seat, backdrop=C["grey_light"], floor=C["wood"])}

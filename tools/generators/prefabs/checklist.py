@@ -25,7 +25,9 @@ from ..outputs import json_text, module_file
 
 ROWS = 4  # the most rows a room's list may have
 ROW_STEP = 200  # reference px between rows
-BUTTON_AT = [-840, 430]  # the list's button, reference px from the screen's centre
+# The list's button, reference px from the screen's centre: third along the top left, after the room's settings
+# and help buttons (-850 and -680).
+BUTTON_AT = [-510, 430]
 REST_Y = 1100  # the panel rests above the screen until the intro brings it down
 
 SOUNDS = {
@@ -106,11 +108,15 @@ def prefab():
                        startLifetime=0.9, radius=0.4),
                 effect("Task Complete Effect", [0, 0], "art/common/star.svg", bursts=[{"time": 0, "count": 30}], startSpeed=3.5,
                        startLifetime=1.2, startSize=0.4, radius=0.6),
-                # Confetti over the whole view when the level is complete.
-                effect("Level End Effect", [0, 5.8], "art/common/confetti.svg", duration=2.5, rateOverTime=60,
-                       bursts=[{"time": 0, "count": 60}], startSpeed=1.5, startLifetime=4.0, startSize=0.3, gravity=1.5,
-                       shape="Box", boxSize=[19.2, 0.5],
-                       startColor="#ff8fc7", endColor="#ffe14d00")]},
+                # Confetti and stars over the whole view when the level is complete (the stars play with it).
+                # They start inside the top of the view, already falling, so the cheer is seen at once.
+                dict(effect("Level End Effect", [0, 5.0], "art/common/confetti.svg", duration=2.5, rateOverTime=60,
+                            bursts=[{"time": 0, "count": 60}], startSpeed=-1.5, startLifetime=4.0, startSize=0.3,
+                            gravity=1.5, shape="Box", boxSize=[19.2, 0.5], startColor="#ff5fa8", endColor="#2ec4b6"),
+                     children=[effect("Falling Stars", [0, 0], "art/common/star.svg", duration=2.5, rateOverTime=20,
+                                      bursts=[{"time": 0, "count": 20}], startSpeed=-1.0, startLifetime=4.0,
+                                      startSize=0.45, gravity=1.2, shape="Box", boxSize=[19.2, 0.5],
+                                      endColor="#ffffffcc")])]},
         ],
     }
 

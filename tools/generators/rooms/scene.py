@@ -7,6 +7,7 @@ parts and does two things by walking the finished tree, prefab copies included:
 - Groups: an object may carry "//group": "name" (or a list of names). Any string "@name" in a list
   written anywhere in the scene is replaced by the paths of every object of that group, so an item
   can say it goes on "@plates" or "@mouths" without knowing where every plate and mouth is.
+- The settings pop-up's lists (rooms/popups.py): the room's other buttons.
 - The room saver's lists, in tree order: every item (a draggable component), every placing area
   outside the characters, the dispensers, switches and state changers, and for the parent links
   every item, area, point (child of an area), hold point, the object each item starts under and
@@ -29,6 +30,7 @@ import copy
 import sys
 
 from ..outputs import read_json
+from . import popups
 
 ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects"}
 
@@ -199,6 +201,7 @@ def room_scene(name, note, shell, parts):
     for o in inlined:
         walk(o, "", gather)
     objects = expand_groups(objects, groups)
+    popups.wire(objects, inlined, refs)
 
     objects.append({"name": "Room Saver", "components": [
         {"type": "StateSaverAndLoader", "fields": saver_lists(inlined, refs, parents)}]})

@@ -1,7 +1,7 @@
 """The standing objects every room's shell has, for the room generators: the main camera (with its
 scrolling limits and what rides under it), the room's scripts, the sound manager, the background music,
-the screen fader and the back key, the background and the floor. Each room adds its canvas and its
-controllers."""
+the screen fader and the back key, the background and the floor, and the canvas with the next button.
+Each room adds its controllers."""
 
 CHEERS = ["sounds/cheer_yay.ogg", "sounds/cheer_hooray.ogg", "sounds/cheer_well_done.ogg"]
 
@@ -38,12 +38,14 @@ def room_scripts(**mover):
 
 
 def sound_manager():
-    return {"name": "Sound Manager", "components": [
+    # The settings pop-up tells the clicks apart by their object's name: the effect source is on
+    # "SoundManager" itself; the loop is one of the room's sounds, silent while a pop-up is open.
+    return {"name": "SoundManager", "components": [
+        {"type": "AudioSource"},
         {"type": "SoundManager", "fields": {
-            "effectSource": "./Effects", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
+            "effectSource": ".", "loopSource": "./Loop", "buttonClick": "sounds/button_click.wav",
             "arrayOfCheerUps": list(CHEERS)}}],
-        "children": [{"name": "Effects", "components": [{"type": "AudioSource"}]},
-                     {"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]}
+        "children": [{"name": "Loop", "components": [{"type": "AudioSource", "fields": {"loop": True}}]}]}
 
 
 def background_music():
@@ -63,3 +65,24 @@ def screen_fader():
 def back_key():
     return {"name": "Back Key", "components": [{"type": "BackButtonScript",
                                                 "fields": {"goToSceneName": "2. Selection Scene"}}]}
+
+
+def canvas_with_next_button(character_button=None, setting_button=None):
+    """The room's canvas with the next button (top right), which goes back to the town map. With
+    `character_button` (an activity room: the bar's button, which the next button closes the bar by) the
+    button is see-through and not usable until the room's activity controller frees it; with
+    `setting_button` (rooms/popups.py SETTINGS_BUTTON_PATH) it hides the settings button as it leaves."""
+    fields = {"sceneNumber": 1}
+    if setting_button:
+        fields["settingButton"] = setting_button
+    image = {"sprite": "art/common/next_button.svg"}
+    button = {"type": "Button"}
+    entry = {"name": "Next Button", "position": [850, 430]}
+    if character_button:
+        fields["characterButton"] = character_button
+        image["color"] = [1, 1, 1, 0.4]
+        button["fields"] = {"interactable": False}
+        entry["//"] = "See-through and not usable until the activity is done (or the room opens in free play)."
+    entry["components"] = [{"type": "RectTransform", "fields": {"size": [160, 160]}}, {"type": "Image", "fields": image},
+                           button, {"type": "GoToNextSceneScript", "fields": fields}]
+    return {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}], "children": [entry]}

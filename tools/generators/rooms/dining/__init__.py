@@ -2,12 +2,13 @@
 one corner of the room (table, kitchen, machines, entertainment), and rooms/scene.py puts them together."""
 
 from ...outputs import generated_by, json_text
+from .. import popups
 from .. import shell as shell_parts
 from ..scene import room_scene
 from . import common, entertainment, kitchen, machines, table
 
 SCENE = "7. Dining Room Scene"
-PARTS = [table, kitchen, machines, entertainment]
+PARTS = [table, kitchen, machines, entertainment, popups.settings("bar"), popups.information("dining", 3)]
 
 # The room is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
 CAMERA_LIMIT = 18.0 - 9.6
@@ -23,13 +24,7 @@ def shell():
         shell_parts.background_music(),
         shell_parts.screen_fader(),
         shell_parts.back_key(),
-        {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
-         "children": [
-             {"name": "Next Button", "position": [850, 430],
-              "components": [{"type": "RectTransform", "fields": {"size": [160, 160]}},
-                             {"type": "Image", "fields": {"sprite": "art/common/next_button.svg"}},
-                             {"type": "Button"},
-                             {"type": "GoToNextSceneScript", "fields": {"sceneNumber": 1}}]}]},
+        shell_parts.canvas_with_next_button(setting_button=popups.SETTINGS_BUTTON_PATH),
     ]
 
 

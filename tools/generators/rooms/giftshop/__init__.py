@@ -47,15 +47,7 @@ def shell():
         shell_parts.background_music(),
         shell_parts.screen_fader(),
         shell_parts.back_key(),
-        {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
-         "children": [
-             {"name": "Next Button", "position": [850, 430],
-              "//": "See-through and not usable until the activity is done (or the shop opens in free play).",
-              "components": [{"type": "RectTransform", "fields": {"size": [160, 160]}},
-                             {"type": "Image", "fields": {"sprite": "art/common/next_button.svg", "color": [1, 1, 1, 0.4]}},
-                             {"type": "Button", "fields": {"interactable": False}},
-                             {"type": "GoToNextSceneScript", "fields": {"sceneNumber": 1,
-                                                                        "characterButton": CHARACTER_BUTTON}}]}]},
+        shell_parts.canvas_with_next_button(CHARACTER_BUTTON),
         controller(),
     ]
 

@@ -29,7 +29,7 @@ def popup_box(name, art, x):
         return {"name": label, "position": [0, 1.0], "components": [{"type": "ParticleSystem", "fields": fields}]}
 
     # The clown on his spring jumps out of the box and falls back in, in a shower of stars.
-    clown = burst("Clown", ART + "popup_toy.svg", 1, 3.2, 1.1, 1.3, 5.0, 0, endColor="#ffffffcc")
+    clown = burst("Clown", ART + "popup_toy.svg", 1, 3.2, 2.0, 1.3, 5.0, 0, endColor="#ffffffcc")
     stars = burst("Stars", "art/common/star.svg", 20, 3.0, 0.3, 0.9, 0.0, 40, startColor="#ffe14d", endColor="#ff8fc700")
     return {"name": name, "position": [x, 0],
             "//": "Tap: a bang, the clown and stars, and the lid flies off (BoxScript); once a visit.",

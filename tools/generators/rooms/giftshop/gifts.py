@@ -113,7 +113,8 @@ def build():
         "type": "IndicatorHandler2", "fields": {"indicator": "#lid_pointer"}}, sway=True)]})
     xs = [-2.2, -1.1, 0.0, 1.1, 2.2]
     gifts = {i: [gift(n, a, s, hinted=(i == 0))] for i, (n, a, s) in enumerate(GIFTS)}
-    box_top = [TABLE_X + BOX_X, TABLE_TOP + 2.2]
+    # Just over the box (1.6 high), under the toys' shelf: higher, the hand seemed to point at a toy.
+    box_top = [TABLE_X + BOX_X, TABLE_TOP + 1.75]
     return {"objects": [gift_table(), lid_shelf, shelf("Gift Shelf", GIFT_SHELF, 1.0, xs, gifts),
                         pointer("Gift Pointer", "gift_pointer", box_top),
                         pointer("Lid Pointer", "lid_pointer", box_top)],

@@ -66,11 +66,12 @@ def sparkles():
 
 def money():
     # Beside the register, not under it: the register's body would make the money part of it, and the two
-    # could never touch.
+    # could never touch. Close to it, so most of the money is in view while the register's corner of the
+    # shop is only half scrolled in.
     entry = common.item("Money", f"{ART}money.svg", (170, 100), MONEY_ORDER, [], tag="cash", placed=common.SOUND_DROP,
                         tap="sounds/coin_clink.wav")
     entry["active"] = False
-    entry["position"] = [REGISTER_X + 1.9, 0.0]
+    entry["position"] = [REGISTER_X + 1.6, 0.0]
     entry["//"] = "Hidden in the register; its first press shows it (IndicatorHandler3)."
     return entry
 
@@ -84,7 +85,7 @@ def counter():
 
 def heart_lights():
     """Tap to light the heart of bulbs; the room keeps it lit."""
-    return {"name": "Heart Lights", "position": [16.6, 3.4],
+    return {"name": "Heart Lights", "position": [10.3, 3.8],
             "components": [common.sprite(ART + "sign_off.svg", 150), common.box([1.9, 1.8]),
                            {"type": "SwitcherObject", "fields": {"arrayOfToTurnOn": ["./Lit"], "tappingSound": "sounds/lamp_on.wav"}}],
             "children": [{"name": "Lit", "active": False, "components": [common.sprite(ART + "sign_on.svg", 151)]}]}

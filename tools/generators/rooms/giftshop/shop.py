@@ -25,9 +25,9 @@ def floor_things():
         entry = common.item(name, f"{ART}{art}.svg", size, common.floor_order(), AREAS)
         entry["position"] = [x, FLOOR]
         return entry
-    return [thing("Big Plant", "plant_1", (140, 190), -17.0), thing("Floor Vase", "vase_2", (140, 220), -11.4)]
+    return [thing("Big Plant", "plant_1", (140, 190), -17.3), thing("Floor Vase", "vase_2", (140, 220), -16.0)]
 
 
 def build():
-    customer = common.character("Man", "MaleCharacter 1", [-13.6, -3.8], base_order=common.floor_order(-3.8))
+    customer = common.character("Man", "MaleCharacter 1", [-12.6, -3.8], base_order=common.floor_order(-3.8))
     return {"objects": sill() + floor_things() + [customer], "camera_children": []}
