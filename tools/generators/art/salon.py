@@ -559,3 +559,48 @@ def row_hair_paid():
 def row_hair_done():
     return row([icon_shower(150, 110, 0.9), icon_dryer(290, 78, 0.6),
                 sparkles([(400, 40), (450, 100), (500, 50)], 18)], "sky_light")
+
+
+# ================================================================ how to play (the information pop-up's pages)
+@art("salon/howto")
+def howto():
+    from . import popups as p
+
+    pages = 3
+    # Book and pay: the note from the cash machine onto the computer, and the receipt comes out.
+    pay = [p.embed(cash_machine(), 90, 40, s=0.62),
+           p.embed(bank_note(), 140, 370),
+           p.arrow([(300, 380), (480, 180), (700, 250)]),
+           p.embed(computer(), 700, 250), p.embed(computer_screen(), 722, 270),
+           p.hand(230, 400, angle=-15, s=0.7),
+           p.embed(receipt(), 930, 300, s=0.9),
+           p.tick(960, 150)]
+    # The pedicure: the customer on the chair, a polish bottle over the foot bath.
+    pedicure = [p.embed(pedicure_chair(), 330, 60, s=0.9),
+                p.sitting_person(480, 290, s=1.0, shirt=C["pink"], skin=C["skin_light"]),
+                p.embed(foot_bath(), 500, 390),
+                p.embed(polish_bottle("red"), 120, 200, s=1.4),
+                p.arrow([(220, 360), (360, 470), (560, 420)]),
+                p.hand(160, 400, angle=-20, s=0.7),
+                p.tick(960, 150)]
+    # The hair: water, shampoo rubbed into a lather, water again, then the dryer.
+    head = [circle(560, 330, 110, C["skin_tan"]), embed_foam(560, 250),
+            circle(520, 330, 10, OUT, stroke=None), circle(600, 330, 10, OUT, stroke=None),
+            path("M520 380 Q560 410 600 380", None, sw=6)]
+    hair = [p.embed(shower(), 110, 60, s=0.9),
+            p.arrow([(300, 150), (380, 110), (430, 200)]),
+            head,
+            p.hand(680, 300, angle=-30, s=0.8, press=True),
+            p.embed(shampoo(), 250, 320, s=0.9),
+            p.embed(hair_dryer(), 780, 120, s=1.1),
+            p.arrow([(800, 250), (720, 230), (680, 200)]),
+            p.tick(990, 420)]
+    return {"salon/howto_1": p.page(1, pages, pay, backdrop=C["pink_light"]),
+            "salon/howto_2": p.page(2, pages, pedicure, backdrop=C["pink_light"]),
+            "salon/howto_3": p.page(3, pages, hair, backdrop=C["sky_light"])}
+
+
+def embed_foam(cx, top):
+    """The lather's cap of bubbles over a head whose top is at `top`."""
+    from . import popups as p
+    return p.embed(hair_foam(), cx - 125, top - 70)

@@ -8,12 +8,13 @@ the room's animation clips."""
 
 from ...outputs import generated_by, json_text
 from ...prefabs import checklist
+from .. import popups
 from .. import shell as shell_parts
 from ..scene import room_scene
 from . import common, customers, hair, pedicure, reception, waiting
 
 SCENE = "3. Saloon Scene"
-PARTS = [waiting, pedicure, reception, hair, customers]
+PARTS = [waiting, pedicure, reception, hair, customers, popups.settings("bar"), popups.information("salon", 3)]
 
 # The salon is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
 CAMERA_LIMIT = 18.0 - 9.6
@@ -24,6 +25,9 @@ TASKS = [common.ART + "row_pedicure_paid.svg", common.ART + "row_pedicure_done.s
 CHARACTER_BUTTON = "/Main Camera/Character Panel/Canvas/CharacterButton"
 NEXT_BUTTON = "/Canvas/Next Button"
 JOBS = ["Pedicure", "Hair Dry And Spa"]
+ACTIVITY_BUTTONS = (CHARACTER_BUTTON, NEXT_BUTTON, "/Main Camera/Checklist/Canvas/CheckList Button",
+                    "/Main Camera/Checklist/Canvas/CheckList/Close Button")
+OWN_POP_UPS = ("/Canvas/Job PopUp/", "/Canvas/Free Job PopUp/", "/Canvas/Already Done/")
 JOB_ART = [common.ART + "job_pedicure.svg", common.ART + "job_hair.svg"]
 
 # The hints, in the order they are used: (picture, world position). An arrow says "tap here", a ring
@@ -126,13 +130,9 @@ def canvas():
                                                                                          raycastTarget=False)},
                          {"name": "Ok", "position": [0, -220], "components": image("art/common/yes_button.svg", (170, 170)) + [
                              {"type": "Button", "fields": {"onClick": [{"target": CONTROLLER, "operation": "OkButtonPressed"}]}}]}]}
-    next_button = {"name": "Next Button", "position": [850, 430],
-                   "//": "See-through and not usable until the activity is done (or the salon opens in free play).",
-                   "components": image("art/common/next_button.svg", (160, 160), color=[1, 1, 1, 0.4]) + [
-                       {"type": "Button", "fields": {"interactable": False}},
-                       {"type": "GoToNextSceneScript", "fields": {"sceneNumber": 1, "characterButton": CHARACTER_BUTTON}}]}
-    return {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"sortingOrder": 10}}],
-            "children": [next_button, guided, free, done]}
+    canvas = shell_parts.canvas_with_next_button(CHARACTER_BUTTON, setting_button=popups.SETTINGS_BUTTON_PATH)
+    canvas["children"] += [guided, free, done]
+    return canvas
 
 
 def shell():
@@ -179,6 +179,16 @@ def animations():
 def build():
     note = generated_by("make-salon", "tools/generators/rooms/salon/")
     scene = room_scene(SCENE, note, shell(), PARTS)
+    # The job pop-ups' buttons are the booking's to free and lock, and the next button, the list's and
+    # the bar's the activity's: closing the settings makes every button it holds still usable again,
+    # which would free a button the activity keeps locked. The settings leave those be (its backdrop
+    # covers them meanwhile); the others it hides on the way home as before.
+    for entry in scene["objects"]:
+        if entry.get("name") == popups.SETTINGS:
+            lists = entry["overrides"][""]["components"]["SettingScript"]
+            lists["buttonsToDisable"] = [b for b in lists["buttonsToDisable"] if not b.startswith(OWN_POP_UPS)]
+            lists["controlButtons"] = [b for b in lists["controlButtons"]
+                                       if not b.startswith(OWN_POP_UPS) and b not in ACTIVITY_BUTTONS]
     out = {f"scenes/{SCENE}.json": json_text(scene, 1)}
     out.update(animations())
     return out
