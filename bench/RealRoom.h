@@ -78,6 +78,14 @@ inline void PlayScript(engine::World& world, const char* script, const std::stri
     }
 }
 
+// The median and the 95th percentile of the timed frames, in ms, and the heap allocations per frame.
+inline void ReportFrames(benchmark::State& state, std::vector<double>& frameMs, long long allocated) {
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frameMs.size());
+}
+
 // Each iteration opens the room, plays `setUp`, then times `frames` frames one by one; `check` (run
 // untimed after them) exits the program when the timed frames were not the busy ones they should be.
 // Reports the median and 95th percentile frame in ms, the share of timed frames in which a tween ran,
@@ -113,12 +121,9 @@ void TimeRoomFrames(benchmark::State& state, const std::string& scene, const std
         room.world.reset();
         state.ResumeTiming();
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
-    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
+    ReportFrames(state, frameMs, allocated);
     state.counters["tween_frames_pct"] =
         100.0 * static_cast<double>(tweenFrames) / static_cast<double>(timedFrames);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(timedFrames);
 }
 
 } // namespace bench

@@ -33,6 +33,15 @@ namespace game {
 engine::Handle<StateSaverAndLoader> StateSaverAndLoader::instance;
 
 namespace {
+// A character standing on one of the character bar's points.
+bool OnTheCharacterBar(const CharacterManager& character) {
+    const CharacterBarController* bar = CharacterBarController::instance.get();
+    const engine::GameObject* parent = character.gameObject().parent();
+    return bar && parent &&
+           std::any_of(bar->arrayOfStandingPoints.begin(), bar->arrayOfStandingPoints.end(),
+                       [parent](const auto& point) { return point.get() == parent; });
+}
+
 // First occurrence of `object` in `list`; a null object matches the first dead entry, so an
 // object destroyed during the visit still names a valid slot.
 template <class T> int IndexOf(const std::vector<engine::Handle<T>>& list, const T* object) {
@@ -374,6 +383,12 @@ void StateSaverAndLoader::ApplyState(const MyLevelData& data) {
         item->gameObject().SetActive(data.arrayOfActiveStatus[i]);
         if (item->isAllowToDrag) {
             if (auto* character = dynamic_cast<CharacterManager*>(item)) {
+                // Back on a standing point of the character bar, it stands where the bar keeps it: let
+                // go there, it would look for a place below the hidden bar, find none, and be sent to
+                // where the last drag began, out in the room.
+                if (OnTheCharacterBar(*character)) {
+                    continue;
+                }
                 engine::Log::Info(character->gameObject().name() + " Interacted With Called");
                 character->InteractedWith();
                 for (const auto& hand : character->arrayOfHands) {

@@ -98,10 +98,22 @@ void SettingScript::ShowSwitch(const engine::Handle<engine::GameObject>& button,
     }
 }
 
-void SettingScript::SetControlButtonsInteractable(bool interactable) {
-    for (const auto& button : controlButtons) {
-        SetInteractable(button, interactable);
+void SettingScript::HoldControlButtons() {
+    if (!controlButtonsUsable_.empty()) {
+        return; // already held: keep the states from before the first opening
     }
+    for (const auto& object : controlButtons) {
+        const auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        controlButtonsUsable_.push_back(button && button->interactable);
+        SetInteractable(object, false);
+    }
+}
+
+void SettingScript::ReleaseControlButtons() {
+    for (std::size_t i = 0; i < controlButtons.size() && i < controlButtonsUsable_.size(); ++i) {
+        SetInteractable(controlButtons[i], controlButtonsUsable_[i]);
+    }
+    controlButtonsUsable_.clear();
 }
 
 void SettingScript::PlayClick() {
@@ -124,7 +136,7 @@ void SettingScript::SettingButtonPressed() {
 
 void SettingScript::OpenPopUp() {
     settingPopUpEnabled = true;
-    SetControlButtonsInteractable(false);
+    HoldControlButtons();
     room_.Freeze(world());
     // The room's own sounds fall silent; the music and the clicks stay.
     SwitchSources(Sources::RoomSounds, false);
@@ -148,7 +160,7 @@ void SettingScript::ClosePopUp() {
     if (GameManager::soundState) {
         SwitchSources(Sources::RoomSounds, true);
     }
-    SetControlButtonsInteractable(true);
+    ReleaseControlButtons();
 }
 
 void SettingScript::OnDisable() {

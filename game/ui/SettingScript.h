@@ -81,12 +81,16 @@ private:
     void SwitchSources(Sources which, bool on);
     void ShowSwitch(const engine::Handle<engine::GameObject>& button, const std::vector<SpritePtr>& sprites,
                     bool on);
-    void SetControlButtonsInteractable(bool interactable);
+    // Opening makes the scene's other buttons unusable; closing gives each back the state it had, so
+    // a button its room holds locked (an activity's next button, a checklist mid-tick) stays locked.
+    void HoldControlButtons();
+    void ReleaseControlButtons();
     void PlayClick();
     engine::Sequence GoHome();
 
     RoomFreeze room_;
     bool leaving_ = false;
+    std::vector<bool> controlButtonsUsable_; // as they were when the pop-up opened
 };
 
 } // namespace game

@@ -139,6 +139,23 @@ TEST_F(SettingScriptTest, WhileOpenTheGameStandsStillAndClosingPutsEverythingBac
     expectOpen(false);
 }
 
+// A button the room holds locked (an activity's next button before the activity is done) is still
+// locked when the settings close: closing gives each button back what it had.
+TEST_F(SettingScriptTest, ClosingLeavesAButtonTheRoomLockedLocked) {
+    OpenWithSettings(kRoom);
+    auto* next = scene.otherButton->GetComponent<engine::Button>();
+    next->interactable = false;
+    OpenPopUp();
+    EXPECT_FALSE(next->interactable);
+    ClosePopUp();
+    EXPECT_FALSE(next->interactable);
+    next->interactable = true;
+    OpenPopUp();
+    EXPECT_FALSE(next->interactable);
+    ClosePopUp();
+    EXPECT_TRUE(next->interactable);
+}
+
 // The menu has no camera to hold; a room another pop-up froze stays frozen when the settings close.
 TEST_F(SettingScriptTest, InTheMenuTheCameraIsLeftAloneAndAFrozenRoomStaysFrozen) {
     OpenWithSettings(kMainMenu);

@@ -494,3 +494,33 @@ def task_crown():
     crown = g(path("M-40 30 L-46 -20 L-20 4 L0 -30 L20 4 L46 -20 L40 30 Z", C["sun"], sw=5),
               rect(-42, 18, 84, 14, C["orange"], rx=5, sw=4), transform="translate(120 8) scale(0.9)")
     return task_frame([head, crown])
+
+
+# ================================================================ how to play
+
+@art("boutique/howto")
+def howto():
+    """How the shop is played, one task a page and no words: a dress from the rack carried onto the
+    woman, a shirt and trousers onto the man, the crown from its stand onto a head."""
+    from . import popups as p
+    from .clothes import crown, unfolded
+
+    pages = 3
+    rack_rail = [rect(40, 90, 300, 16, C["grey_light"], rx=8, sw=5), rect(60, 100, 14, 300, C["grey"], rx=7, sw=4),
+                 rect(306, 100, 14, 300, C["grey"], rx=7, sw=4)]
+    dress = [rack_rail, p.embed(unfolded(True, 2), 96, 92, s=1.0, opacity=0.45),
+             p.arrow([(250, 220), (470, 60), (690, 170)]),
+             p.person(760, 470, s=1.0, shirt=C["yellow"], hair=C["hair_brown"]),
+             p.hand(850, 260, angle=-15, s=0.8), p.tick(950, 140)]
+    suit = [rack_rail, p.embed(unfolded(False, 2), 92, 92, s=0.9, opacity=0.45),
+            p.arrow([(250, 220), (470, 60), (690, 170)]),
+            p.person(760, 470, s=1.0, shirt=C["green"], skin=C["skin_tan"], hair=C["hair_black"]),
+            p.hand(850, 260, angle=-15, s=0.8), p.tick(950, 140)]
+    stand = p.embed(crown_stand(), 60, 220, s=1.0)
+    crowned = [stand, p.embed(crown(), 90, 130, s=1.0, opacity=0.45),
+               p.arrow([(210, 150), (450, 20), (700, 100)]),
+               p.person(760, 470, s=1.0, shirt=C["pink"], hair=C["hair_brown"]),
+               p.embed(crown(), 690, 84, s=1.0), p.hand(860, 200, angle=-15, s=0.8), p.tick(960, 120)]
+    return {"boutique/howto_1": p.page(1, pages, dress, backdrop=C["pink_light"]),
+            "boutique/howto_2": p.page(2, pages, suit, backdrop=C["sky_light"]),
+            "boutique/howto_3": p.page(3, pages, crowned, backdrop=C["sun_light"])}

@@ -533,3 +533,38 @@ def task_pay():
                rect(46, 116, 108, 40, C["teal_light"], rx=8, sw=5), rect(30, 160, 140, 30, C["teal"], rx=8),
                circle(100, 46, 34, C["yellow"], sw=6), poly(star_pts(100, 47, 18, 8), C["orange"], sw=4),
                path("M100 84 L100 96", None, sw=6), poly([(90, 90), (110, 90), (100, 102)], OUT, stroke=None))
+
+
+# ================================================================ the information pop-up's pages
+
+
+@art("giftshop/howto")
+def howto():
+    """How the shop is played, one task a page and no words: a flower and a ribbon into the paper cone
+    (a bouquet), a toy into the box and the lid on it (a gift), the money onto the register (paying)."""
+    from . import popups as p
+
+    pages = 3
+    counter = [rect(300, 372, 760, 34, C["wood"], rx=12), rect(330, 406, 700, 110, C["pink_light"], sw=5)]
+    # The bouquet: the rose and the red bow carried into the cone on the table.
+    cone = [p.embed(wrapper_back(), 640, 150), p.embed(flower_item("rose"), 695, 100, s=0.8),
+            p.embed(wrapper_front(), 640, 150), p.embed(bow(C["red"]), 674, 250, s=1.1)]
+    bouquet = [counter, p.embed(flower_item("rose"), 90, 150, opacity=0.4),
+               p.arrow([(190, 170), (380, 20), (640, 140)]),
+               p.embed(bow(C["red"]), 90, 410, s=1.3, opacity=0.4),
+               p.arrow([(260, 440), (450, 360), (660, 300)]),
+               cone, p.hand(760, 330, angle=-15, s=0.8), p.tick(930, 180)]
+    # The gift: the teddy into the open box, then the lid on top.
+    box = [p.embed(box_back(), 560, 176), p.embed(teddy(), 640, 130, s=0.9), p.embed(box_body(1), 560, 176)]
+    gift = [counter, p.embed(teddy(), 60, 200, s=0.9, opacity=0.4),
+            p.arrow([(200, 250), (360, 120), (600, 190)]),
+            box, p.embed(lid_pink(), 560, 40, s=1.0),
+            p.embed(lid_pink(), 40, 430, s=0.8, opacity=0.4), p.arrow([(180, 420), (300, 60), (540, 70)]),
+            p.hand(720, 150, angle=-10, s=0.8), p.tick(960, 160)]
+    # Paying: the money carried onto the register, which swallows it.
+    register = [p.embed(register_body(), 620, 172), p.embed(register_front(), 620, 172)]
+    pay = [counter, p.embed(money(), 90, 250, opacity=0.4), p.arrow([(270, 270), (440, 90), (660, 150)]),
+           register, p.embed(money(), 650, 96, s=0.8), p.hand(740, 190, angle=-10, s=0.8), p.tick(950, 170)]
+    return {"giftshop/howto_1": p.page(1, pages, bouquet, backdrop=C["sky_light"]),
+            "giftshop/howto_2": p.page(2, pages, gift, backdrop=C["sun_light"]),
+            "giftshop/howto_3": p.page(3, pages, pay, backdrop=C["purple_light"])}

@@ -4,7 +4,7 @@ bar). Everything returns plain scene-file JSON."""
 
 import copy
 
-from ..outputs import read_json
+from . import figures
 
 SOUND_PICK = "sounds/pop.wav"
 SOUND_DROP = "sounds/drop.wav"
@@ -64,41 +64,22 @@ def area(name, position, size, points, order, group=None, sounds=(SOUND_DROP,), 
 # ---------------------------------------------------------------- characters
 
 
-def _prefab(figure):
-    return read_json(f"prefabs/Characters/{figure}.json")
+def _merge(into, changes):
+    for key, value in changes.items():
+        if isinstance(value, dict) and isinstance(into.get(key), dict):
+            _merge(into[key], value)
+        else:
+            into[key] = copy.deepcopy(value)
 
 
-def _renderers(figure):
-    """(path inside the prefab, renderer type, order) of every drawing of a character."""
-    found = []
-
-    def walk(entry, path):
-        for c in entry.get("components", []):
-            if c["type"] in ("SpriteRenderer", "SkinnedSpriteMesh"):
-                found.append((path, c["type"], c["fields"].get("sortingOrder", 0)))
-        for child in entry.get("children", []):
-            walk(child, f"{path}/{child['name']}" if path else child["name"])
-
-    walk(_prefab(figure), "")
-    return found
-
-
-def character(figure, name, position=None, layer=None, base_order=0, areas=(), overrides=None, components=()):
-    """A copy of a shared figure (Woman, Man, Girl, Boy) that goes on the areas `areas` (paths or "@group"
-    names: a room's seats). In the room it is drawn from `base_order` up until its first drop sorts it;
-    in the bar it is drawn on the bar's layer. `overrides` (prefab paths to changes) and `components`
-    (added to its root) are the room's own."""
-    overrides = copy.deepcopy(overrides or {})
-    overrides.setdefault("", {}).setdefault("components", {})["CharacterManager"] = {
-        "arrayOfAreasToCollideWith": list(areas)}
-    for path, kind, order in _renderers(figure):
-        fields = {"sortingOrder": base_order + order}
-        if layer:
-            fields["sortingLayerName"] = layer
-        overrides.setdefault(path, {}).setdefault("components", {})[kind] = fields
-    entry = {"prefab": "Characters/" + figure, "name": name, "overrides": overrides}
+def character(figure, name, position=None, layer=None, base_order=0, areas=(), overrides=None, components=(),
+              group=None):
+    """A copy of a shared figure (Woman, Man, Girl, Boy, see rooms/figures.py) that goes on the areas `areas`
+    (paths or "@group" names: a room's seats). In the room it is drawn from `base_order` up until its first
+    drop sorts it; in the bar it is drawn on the bar's layer. `overrides` (prefab paths to changes, merged
+    over the drawing orders) and `components` (added to its root) are the room's own."""
+    entry = figures.character(figure, name, position, layer, base_order, areas=list(areas), group=group)
+    _merge(entry["overrides"], overrides or {})
     if components:
         entry["components"] = list(components)
-    if position is not None:
-        entry["position"] = position
     return entry

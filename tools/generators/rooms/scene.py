@@ -32,7 +32,7 @@ import sys
 from ..outputs import read_json
 from . import popups
 
-ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects"}
+ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects", "ClothAttacherObjects"}
 
 
 # ---------------------------------------------------------------- walking the tree

@@ -1,10 +1,19 @@
 #include "game/activities/boutique/ClothesUpdateScript.h"
 
+#include "engine/core/Device.h"
+#include "engine/core/Prefs.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/PersistentStore.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneFiles.h"
+#include "game/ProjectSettings.h"
 #include "game/activities/boutique/CrownHandler.h"
 #include "game/input/PlacingObjectData.h"
 #include "game/state/GameManager.h"
 #include "support/ExpectNear.h"
+#include "support/FreshLaunch.h"
+#include "support/TempFolder.h"
 #include "tests/game/activities/boutique/BoutiqueFixture.h"
 
 namespace game::test {
@@ -113,6 +122,74 @@ TEST_F(ClothesUpdateScriptTest, ABrideWhoDoesNotTakeTheCrownLeavesItWhereItIs) {
     Begin();
     EXPECT_EQ(carried.parent(), nullptr);
     EXPECT_EQ(CrownHandler::tmp.get(), &carried);
+}
+
+// The town map as its scene file has it: the wedding car's couple, named as the boutique's
+// grown-ups, comes out below the wedding hall in the outfit stored at the boutique and the bride
+// with the crown carried from there, while the wedding is on.
+class ClothesUpdateOnTheTownMapTest : private support::FreshLaunch, public ::testing::Test {
+protected:
+    ClothesUpdateOnTheTownMapTest() {
+        engine::WorldSettings settings;
+        settings.headless = true;
+        world = std::make_unique<engine::World>(settings);
+        ApplyProjectSettings(*world);
+        engine::SceneFiles::Install(*world);
+        world->AddService(std::make_unique<engine::Prefs>(*world, engine::PersistentStore::InMemory()));
+        world->service<engine::Device>().setDataFolder(folder.Path());
+        auto& prefs = world->service<engine::Prefs>();
+        // Back from the wedding hall's completed activity: the wedding car comes.
+        for (const auto& [key, value] : {std::pair{"ScollingDone", 1},
+                                         {"CurrentLevel", 4},
+                                         {"LevelPlayed", 4},
+                                         {"LevelComplete", 1},
+                                         {"FemaleCharacter 1 clothes", 2},
+                                         {"MaleCharacter 1 clothes", 1}}) {
+            prefs.SetInt(key, value);
+        }
+    }
+    // Opens the map and lets the car's sequence bring the couple out (a second after the map opens).
+    void OpenTheMap() {
+        ASSERT_TRUE(world->scenes().LoadSceneNow("2. Selection Scene"));
+        for (int i = 0; i < 90; ++i) {
+            world->Step(1.0 / 60.0);
+        }
+    }
+    bool Shown(const char* path) const {
+        const engine::GameObject* object = world->Find(path);
+        return object && object->activeInHierarchy();
+    }
+
+    engine::test::TempFolder folder;
+    std::unique_ptr<engine::World> world;
+};
+
+TEST_F(ClothesUpdateOnTheTownMapTest, TheCoupleWearsTheBoutiquesOutfitAndTheCrownWhileTheWeddingIsOn) {
+    GameManager::isWeddingHall = true;
+    // The copy a head area of the boutique left behind.
+    engine::GameObject& crown = world->CreateObject("Crown");
+    crown.setTag("crown");
+    crown.AddComponent<engine::SpriteRenderer>();
+    crown.AddComponent<engine::BoxCollider2D>();
+    crown.AddComponent<Interactable>();
+    CrownHandler::KeepCopyOf(crown);
+    world->Destroy(crown);
+    OpenTheMap();
+    ASSERT_TRUE(Shown("/FemaleCharacter 1"));
+    // Entry 2 of her list is Dress_4, entry 1 of his Dress_2.
+    EXPECT_TRUE(Shown("/FemaleCharacter 1/Body/Dress_4"));
+    EXPECT_FALSE(Shown("/FemaleCharacter 1/Body/Dress_1"));
+    EXPECT_TRUE(Shown("/MaleCharacter 1/Body/Dress_2"));
+    EXPECT_FALSE(Shown("/MaleCharacter 1/Body/Dress_1"));
+    EXPECT_TRUE(Shown("/FemaleCharacter 1/Body/Head/Face/HeadArea/HeadPoint/Crown"));
+}
+
+TEST_F(ClothesUpdateOnTheTownMapTest, WithoutTheWeddingTheCoupleWearsItsOwn) {
+    OpenTheMap();
+    ASSERT_TRUE(Shown("/FemaleCharacter 1"));
+    EXPECT_TRUE(Shown("/FemaleCharacter 1/Body/Dress_1"));
+    EXPECT_FALSE(Shown("/FemaleCharacter 1/Body/Dress_4"));
+    EXPECT_TRUE(Shown("/MaleCharacter 1/Body/Dress_1"));
 }
 
 } // namespace

@@ -8,7 +8,7 @@ face script when glasses or a mask arrive.
 """
 
 from ...prefabs import character_bar
-from ..builders import character
+from .. import figures
 from . import common
 
 FLOOR = common.FLOOR_Y
@@ -182,15 +182,19 @@ def floor_lamp():
 # ---------------------------------------------------------------- characters
 
 
+def character(figure, name, position=None, layer=None, base_order=0):
+    """A character that may sit on the room's seats (see rooms/figures.py)."""
+    return figures.character(figure, name, position, layer, base_order, areas=["@seats"])
+
+
 def build():
     grown_ups = [
-        character("Man", "MaleCharacter 1", [-6.6, -3.8], base_order=common.floor_order(-3.8), areas=["@seats"]),
-        character("Woman", "FemaleCharacter 1", [3.7, -3.8], base_order=common.floor_order(-3.8),
-                  areas=["@seats"]),
+        character("Man", "MaleCharacter 1", [-6.6, -3.8], base_order=common.floor_order(-3.8)),
+        character("Woman", "FemaleCharacter 1", [3.7, -3.8], base_order=common.floor_order(-3.8)),
     ]
     # Under the main camera, closed at start, with the children standing in it.
-    bar = character_bar.bar({2: character("Girl", "Girl 1", layer="Character_Layer", areas=["@seats"]),
-                             3: character("Boy", "Boy 1", layer="Character_Layer", areas=["@seats"])},
+    bar = character_bar.bar({2: character("Girl", "Girl 1", layer="Character_Layer"),
+                             3: character("Boy", "Boy 1", layer="Character_Layer")},
                             button="/Main Camera/Character Panel/Canvas/CharacterButton",
                             nextButton="/Canvas/Next Button")
     return {"objects": [floor_lamp(), table(), chair("Left Chair", LEFT_CHAIR_X, False),

@@ -6,12 +6,13 @@ rooms/scene.py puts them together. Also writes the room's two animation clips.""
 
 from ...outputs import generated_by, json_text
 from ...prefabs import checklist
+from .. import popups
 from .. import shell as shell_parts
 from ..scene import room_scene
 from . import bouquets, common, displays, gifts, register, shop
 
 SCENE = "4. Gift Scene"
-PARTS = [shop, bouquets, gifts, register, displays]
+PARTS = [shop, bouquets, gifts, register, displays, popups.settings("bar"), popups.information("giftshop", 3)]
 
 # The shop is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
 CAMERA_LIMIT = 18.0 - 9.6
@@ -47,7 +48,7 @@ def shell():
         shell_parts.background_music(),
         shell_parts.screen_fader(),
         shell_parts.back_key(),
-        shell_parts.canvas_with_next_button(CHARACTER_BUTTON),
+        shell_parts.canvas_with_next_button(CHARACTER_BUTTON, popups.SETTINGS_BUTTON_PATH),
         controller(),
     ]
 
