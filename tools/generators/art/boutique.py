@@ -510,7 +510,10 @@ def howto():
                  rect(306, 100, 14, 300, C["grey"], rx=7, sw=4)]
     dress = [rack_rail, p.embed(unfolded(True, 2), 96, 92, s=1.0, opacity=0.45),
              p.arrow([(250, 220), (470, 60), (690, 170)]),
+             # The woman: long hair behind her head, and her new yellow dress's skirt.
+             rect(700, 190, 120, 130, C["hair_brown"], rx=40, sw=5),
              p.person(760, 470, s=1.0, shirt=C["yellow"], hair=C["hair_brown"]),
+             poly([(712, 350), (808, 350), (836, 430), (684, 430)], C["yellow"], sw=5),
              p.hand(850, 260, angle=-15, s=0.8), p.tick(950, 140)]
     suit = [rack_rail, p.embed(unfolded(False, 2), 92, 92, s=0.9, opacity=0.45),
             p.arrow([(250, 220), (470, 60), (690, 170)]),
@@ -519,7 +522,9 @@ def howto():
     stand = p.embed(crown_stand(), 60, 220, s=1.0)
     crowned = [stand, p.embed(crown(), 90, 130, s=1.0, opacity=0.45),
                p.arrow([(210, 150), (450, 20), (700, 100)]),
+               rect(700, 190, 120, 130, C["hair_brown"], rx=40, sw=5),
                p.person(760, 470, s=1.0, shirt=C["pink"], hair=C["hair_brown"]),
+               poly([(712, 350), (808, 350), (836, 430), (684, 430)], C["pink"], sw=5),
                p.embed(crown(), 690, 84, s=1.0), p.hand(860, 200, angle=-15, s=0.8), p.tick(960, 120)]
     return {"boutique/howto_1": p.page(1, pages, dress, backdrop=C["pink_light"]),
             "boutique/howto_2": p.page(2, pages, suit, backdrop=C["sky_light"]),
