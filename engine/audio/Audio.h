@@ -39,6 +39,10 @@ public:
     nlohmann::json Describe() const;
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
+    // How many sounds (a source's clip or a one-shot) have started since the service began: whoever
+    // looks twice sees whether anything was heard in between.
+    long long soundsStarted() const { return soundsStarted_; }
+    void NoteStarted() { ++soundsStarted_; }
 
     void PostUpdate() override;
 
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     bool silent_ = true;
     std::vector<AudioSource*> sources_;
+    long long soundsStarted_ = 0;
 };
 
 } // namespace engine

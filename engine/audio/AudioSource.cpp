@@ -49,6 +49,7 @@ void AudioSource::Play() {
     mainLoops_ = loop;
     main_ = Sound{clip, 1.0f, audio_->now(), audio_->backend().Start(*clip, EffectiveVolume(), loop)};
     appliedVolume_ = EffectiveVolume();
+    audio_->NoteStarted();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
@@ -61,6 +62,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float vo
     }
     const int voice = audio_->backend().Start(*oneShot, EffectiveVolume() * volumeScale, false);
     oneShots_.push_back(Sound{std::move(oneShot), volumeScale, audio_->now(), voice});
+    audio_->NoteStarted();
 }
 
 void AudioSource::StopAll(bool tellBackend) {

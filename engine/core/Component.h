@@ -2,12 +2,35 @@
 
 #include "engine/core/Object.h"
 
+#include <type_traits>
+
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class World;
 struct TypeInfo;
+
+namespace detail {
+// Whether a component type answers a finger on its object: it overrides Behaviour::OnMouseDown or
+// Behaviour::OnMouseUp. A static member that only hides the name (the room dispatcher's events) is
+// no override.
+template <class T> constexpr bool AnswersPress() {
+    if constexpr (requires {
+                      &T::OnMouseDown;
+                      &T::OnMouseUp;
+                  }) {
+        using Base = void (Behaviour::*)();
+        using Down = decltype(&T::OnMouseDown);
+        using Up = decltype(&T::OnMouseUp);
+        return (std::is_member_function_pointer_v<Down> && !std::is_same_v<Down, Base>) ||
+               (std::is_member_function_pointer_v<Up> && !std::is_same_v<Up, Base>);
+    } else {
+        return false;
+    }
+}
+} // namespace detail
 
 // Something attached to a game object: a renderer, a collider, a behaviour of the game. The game
 // object owns it. Lifecycle hooks run when the component becomes effectively enabled or disabled
@@ -27,6 +50,9 @@ public:
 
     // The reflected type, or nullptr for an unregistered type (tests' ad-hoc components).
     const TypeInfo* type() const { return type_; }
+    // Whether this component answers a finger on its object (its class overrides OnMouseDown or
+    // OnMouseUp), which makes the object a touch target. Known from the class when it is made.
+    bool answersPress() const { return answersPress_; }
 
     template <class T> T* GetComponent() const;
 
@@ -50,6 +76,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    bool answersPress_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool effective_ = false; // OnEnable has run and OnDisable has not

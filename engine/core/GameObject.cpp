@@ -161,14 +161,15 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     }
     auto component = type.create();
     Component* raw = component.get();
-    Attach(std::move(component), &type);
+    Attach(std::move(component), &type, type.answersPress);
     return raw;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type) {
+void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type, bool answersPress) {
     Component& c = *component;
     c.gameObject_ = this;
     c.type_ = type ? type : TypeRegistry::Instance().Find(std::type_index(typeid(c)));
+    c.answersPress_ = answersPress;
     components_.push_back(std::move(component));
     ComponentsChanged();
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {

@@ -61,7 +61,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), nullptr);
+        Attach(std::move(component), nullptr, detail::AnswersPress<T>());
         return ref;
     }
     // By reflected type (scene loading, copies). Returns nullptr for an abstract type.
@@ -125,7 +125,7 @@ private:
     friend class Transform;
     friend class Component;
 
-    void Attach(std::unique_ptr<Component> component, const TypeInfo* type);
+    void Attach(std::unique_ptr<Component> component, const TypeInfo* type, bool answersPress);
     void RefreshActiveInHierarchy(bool parentActive);
     void MarkDestroying();
     void ComponentsChanged();

@@ -13,7 +13,7 @@ Input::Finger* Input::FindFinger(int id) {
     return nullptr;
 }
 
-void Input::BeginFrame() {
+void Input::BeginFrame(double now) {
     std::erase_if(fingers_, [](const Finger& f) { return f.ended || f.canceled; });
     for (auto& f : fingers_) {
         f.began = false;
@@ -91,13 +91,20 @@ void Input::BeginFrame() {
     }
 
     // The pointer follows finger 0 (the mouse on desktop), whatever other fingers do.
-    down_ = up_ = false;
+    down_ = up_ = canceled_ = false;
     if (const Finger* pointerFinger = FindFinger(0)) {
         const Finger& f = *pointerFinger;
         pointer_ = f.position;
         down_ = f.began;
         up_ = f.ended || f.canceled;
+        canceled_ = f.canceled;
         held_ = !up_;
+        if (f.began) {
+            pressPosition_ = f.position;
+            pressTime_ = now;
+            pressTravel_ = 0.0f;
+        }
+        pressTravel_ = std::max(pressTravel_, glm::length(f.position - pressPosition_));
     } else {
         held_ = false;
     }

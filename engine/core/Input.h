@@ -44,14 +44,23 @@ public:
     bool mouseButtonDown() const { return down_; }
     bool mouseButtonUp() const { return up_; }
     bool mouseButtonHeld() const { return held_; }
+    // The pointer's finger was cancelled by the system this frame (mouseButtonUp() is true too).
+    bool pointerCanceled() const { return canceled_; }
 
     // The device's back key (Escape on desktop): true on the frame it went down.
     bool backKeyDown() const { return backDown_; }
     // Whoever answered the back key takes it: nothing that reads it later in the frame sees it.
     void ConsumeBackKey() { backDown_ = false; }
 
-    // Called by the world once per frame.
-    void BeginFrame();
+    // Finger 0's current (or last) press: where and when it went down (real seconds, the clock the
+    // world hands BeginFrame), and the farthest it has strayed from there since, in pixels. What the
+    // tap rule (TapRule) reads.
+    glm::vec2 pressPosition() const { return pressPosition_; }
+    double pressTime() const { return pressTime_; }
+    float pressTravel() const { return pressTravel_; }
+
+    // Called by the world once per frame, with the real time of the frame.
+    void BeginFrame(double now = 0.0);
 
 private:
     struct Finger {
@@ -73,8 +82,12 @@ private:
     bool down_ = false;
     bool up_ = false;
     bool held_ = false;
+    bool canceled_ = false;
     bool backDown_ = false;
     bool multiTouch_ = true;
+    glm::vec2 pressPosition_{0.0f};
+    double pressTime_ = 0.0;
+    float pressTravel_ = 0.0f;
 };
 
 } // namespace engine

@@ -75,6 +75,28 @@ public:
         info_.ownFields.push_back(std::move(f));
         return *this;
     }
+    // A field whose value must also pass `check` (a name that a project setting must define, say). A
+    // value that fails is refused with check's reason, as a value of the wrong shape is, and the
+    // field keeps what it had.
+    template <class F, class C>
+    TypeBuilder& field(const char* name, F C::*member, bool (*check)(const F& value, std::string& reason)) {
+        field(name, member);
+        info_.ownFields.back().set = [member, check](Component& c, const nlohmann::json& j,
+                                                     ReadContext& ctx) {
+            F value = static_cast<T&>(c).*member;
+            if (!FieldTraits<F>::FromJson(value, j, ctx)) {
+                return false;
+            }
+            std::string reason;
+            if (!check(value, reason)) {
+                ctx.Error(reason);
+                return false;
+            }
+            static_cast<T&>(c).*member = std::move(value);
+            return true;
+        };
+        return *this;
+    }
 
     // A field of a part the component is made of (a member object holding settings and state of its
     // own), registered under `name` as if it were the component's own: scene files, copies and the
@@ -133,6 +155,7 @@ template <class T, class Base = void, class Fn> bool RegisterType(const char* na
     info.name = name;
     info.type = std::type_index(typeid(T));
     info.baseType = std::type_index(typeid(Base));
+    info.answersPress = detail::AnswersPress<T>();
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
         info.create = [] {
             return std::unique_ptr<Component>(new T());

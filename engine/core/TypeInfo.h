@@ -36,6 +36,8 @@ struct TypeInfo {
     std::type_index type{typeid(void)};
     std::type_index baseType{typeid(void)};
     std::function<std::unique_ptr<Component>()> create; // empty for abstract types
+    // Components of this type answer a finger on their object (see Component::answersPress).
+    bool answersPress = false;
     std::vector<FieldInfo> ownFields;
     std::vector<OperationInfo> ownOperations;
 

@@ -219,7 +219,7 @@ void World::UnloadScene() {
 
 void World::Step(double realSeconds) {
     time_.Advance(realSeconds);
-    input_.BeginFrame();
+    input_.BeginFrame(time_.realtimeSinceStartup());
     scenes_.Process();
     RunPendingStarts();
 

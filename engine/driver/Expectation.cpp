@@ -196,6 +196,10 @@ std::optional<nlohmann::json> Expectation::ObjectField(const GameObject* object,
 
 std::optional<nlohmann::json> Expectation::RunField(World& world, std::string_view field,
                                                     std::string& error) {
+    if (field.starts_with("hasPref.")) {
+        // Whether the key is stored at all, which prefs.KEY cannot tell (a missing key reads 0).
+        return world.service<Prefs>().store().Get(std::string(field.substr(8))).has_value();
+    }
     if (field.starts_with("prefs.")) {
         const std::string key(field.substr(6));
         const auto value = world.service<Prefs>().store().Get(key);
@@ -209,7 +213,8 @@ std::optional<nlohmann::json> Expectation::RunField(World& world, std::string_vi
     const nlohmann::ordered_json header = StateDump::Header(world);
     const std::string first(parts[0]);
     if (!header.contains(first)) {
-        error = "no value '" + std::string(field) + "' (values: " + KeysOf(header) + ", prefs.KEY)";
+        error =
+            "no value '" + std::string(field) + "' (values: " + KeysOf(header) + ", prefs.KEY, hasPref.KEY)";
         return std::nullopt;
     }
     auto v = Navigate(header[first], parts, 1, field, error);

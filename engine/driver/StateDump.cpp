@@ -1,5 +1,6 @@
 #include "engine/driver/StateDump.h"
 
+#include "engine/ads/Ads.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Device.h"
 #include "engine/core/FieldContext.h"
@@ -10,6 +11,7 @@
 #include "engine/driver/ComponentState.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -17,6 +19,17 @@
 #include <typeinfo>
 
 namespace engine {
+
+namespace {
+std::string FormatName(AdFormat format) {
+    for (const EnumName& n : EnumNames<AdFormat>::names) {
+        if (n.value == static_cast<int>(format)) {
+            return std::string(n.name);
+        }
+    }
+    return "?";
+}
+} // namespace
 
 namespace {
 
@@ -163,11 +176,41 @@ nlohmann::ordered_json StateDump::Header(World& world) {
             links.push_back(link);
         }
     }
+    // What was asked of the advertising SDK, when the run has one.
+    nlohmann::ordered_json ads = nullptr;
+    if (const Ads* service = world.findService<Ads>()) {
+        nlohmann::ordered_json requests = nlohmann::ordered_json::array();
+        for (const AdSdk::RecordedRequest& r : service->sdk().requests()) {
+            nlohmann::ordered_json extras = nlohmann::ordered_json::object();
+            for (const auto& [key, value] : r.request.extras) {
+                extras[key] = value;
+            }
+            requests.push_back({{"format", FormatName(r.format)},
+                                {"unit", r.unitId},
+                                {"keywords", r.request.keywords},
+                                {"extras", std::move(extras)}});
+        }
+        // By name, so a script need not know in which order the SDK made them.
+        std::vector<std::string> showing;
+        for (const auto& unit : service->sdk().units()) {
+            if (unit->isShowing()) {
+                showing.push_back(unit->unitId());
+            }
+        }
+        std::sort(showing.begin(), showing.end());
+        ads = {{"initializeCalls", service->sdk().initializeCalls()},
+               {"initialized", service->sdk().isInitialized()},
+               {"mediationConsent", service->sdk().mediationConsent()},
+               {"requestCount", requests.size()},
+               {"requests", std::move(requests)},
+               {"showing", std::move(showing)}};
+    }
     return {
         {"scene", world.scenes().activeSceneName()},
         {"timeScale", ShortestFloat(world.time().timeScale())},
         {"camera", camera},
         {"openedLinks", std::move(links)},
+        {"ads", std::move(ads)},
     };
 }
 

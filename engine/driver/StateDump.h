@@ -13,6 +13,8 @@ class World;
 // The driver's two state lines, as JSON with keys in the order below:
 //
 //   {"scene", "timeScale", "camera": {"position", "orthographicSize"} or null, "openedLinks": [...],
+//    "ads": {"initializeCalls", "initialized", "mediationConsent", "requestCount",
+//            "requests": [{"format", "unit", "keywords", "extras"}], "showing": [unit, ...] by name} or null,
 //    "objects": [...]}
 //   {"prefs": {KEY: value, ...}}
 //
@@ -27,7 +29,8 @@ public:
     // Every object of the scene and the kept-alive ones, or `below` and its subtree; inactive too.
     [[nodiscard]] static nlohmann::ordered_json Scene(World& world, const GameObject* below = nullptr);
     // The run-wide values (scene, timeScale, camera, openedLinks: the links the game opened so far,
-    // which a headless run records instead of opening) without the objects.
+    // which a headless run records instead of opening; ads: what the advertising SDK was asked, null
+    // when the run has none) without the objects.
     [[nodiscard]] static nlohmann::ordered_json Header(World& world);
     [[nodiscard]] static nlohmann::ordered_json ObjectEntry(const GameObject& object);
     [[nodiscard]] static nlohmann::ordered_json ComponentEntry(const Component& component);

@@ -7,7 +7,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeSpace.h"
 
+#include <box2d/b2_distance.h>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -68,6 +70,31 @@ bool Collider2D::OverlapPoint(glm::vec2 point) const {
     }
     const_cast<Collider2D*>(this)->Sync(true);
     return hasShape_ && shape().TestPoint(WorldSpace(), b2Vec2(point.x, point.y));
+}
+
+float Collider2D::Distance(glm::vec2 point) const {
+    if (!isActiveAndEnabled() || isDestroying()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const_cast<Collider2D*>(this)->Sync(true);
+    if (!hasShape_) {
+        return std::numeric_limits<float>::infinity();
+    }
+    const b2Vec2 p(point.x, point.y);
+    if (shape().TestPoint(WorldSpace(), p)) {
+        return 0.0f;
+    }
+    b2DistanceInput input;
+    input.proxyA.Set(&shape(), 0);
+    input.proxyB.Set(&p, 1, 0.0f);
+    input.transformA = WorldSpace();
+    input.transformB = WorldSpace();
+    input.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output.distance;
 }
 
 bool Collider2D::inWorld() const {

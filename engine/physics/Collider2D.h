@@ -48,6 +48,9 @@ public:
     // The nearest enabled body on this object or an ancestor; nullptr for a static collider.
     Rigidbody2D* attachedRigidbody() const;
     bool OverlapPoint(glm::vec2 point) const;
+    // Distance from a point to the shape (0 on or inside it); infinity while the collider is out of
+    // the world or has no shape.
+    float Distance(glm::vec2 point) const;
     // True while queries and contacts see this collider (enabled, object active, non-degenerate).
     bool inWorld() const;
 

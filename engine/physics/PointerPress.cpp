@@ -3,52 +3,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TapRule.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Renderer.h"
+#include "engine/physics/TouchPicker.h"
 
-#include <tuple>
 #include <vector>
 
 namespace engine {
 
 namespace {
-// (has a renderer, sorting layer index, sorting order) of the front-most enabled renderer.
-using Rank = std::tuple<bool, int, int>;
-
-bool HasEnabledCollider(const GameObject& object) {
-    for (const Collider2D* c : object.GetComponents<Collider2D>()) {
-        if (c->enabled()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The object's own drawing: its renderers and its active descendants', except below a descendant
-// with a collider of its own (a toy on a shelf is pressed as the toy, and does not put the shelf in
-// front of what lies beside it).
-void FrontOfDrawing(const GameObject& object, const Renderer*& front) {
-    for (const Renderer* r : object.GetComponents<Renderer>()) {
-        if (r->isActiveAndEnabled() && (!front || DrawnBefore(*front, *r))) {
-            front = r;
-        }
-    }
-    for (int i = 0; i < object.childCount(); ++i) {
-        const GameObject* child = object.child(i);
-        if (child->activeSelf() && !HasEnabledCollider(*child)) {
-            FrontOfDrawing(*child, front);
-        }
-    }
-}
-
-Rank RankOf(const GameObject& object) {
-    const Renderer* front = nullptr;
-    FrontOfDrawing(object, front);
-    return front ? Rank{true, front->sortingLayerIndex(), front->sortingOrder} : Rank{false, 0, 0};
-}
-
 std::vector<Handle<Behaviour>> BehavioursOf(const GameObject& object) {
     std::vector<Handle<Behaviour>> out;
     for (Behaviour* b : object.GetComponents<Behaviour>()) {
@@ -56,43 +21,8 @@ std::vector<Handle<Behaviour>> BehavioursOf(const GameObject& object) {
     }
     return out;
 }
-} // namespace
 
-void PointerPress::Update(World& world, PhysicsWorld& physics) {
-    const Input& input = world.input();
-    if (input.mouseButtonUp()) {
-        Release();
-    }
-    if (input.mouseButtonDown()) {
-        Press(world, physics);
-    }
-}
-
-void PointerPress::Press(World& world, PhysicsWorld& physics) {
-    pressed_.reset();
-    const glm::vec2 screen = world.input().pointerPosition();
-    if (world.IsPointerOverInterface(screen)) {
-        return;
-    }
-    const Camera* camera = world.mainCamera();
-    if (!camera) {
-        return;
-    }
-    const glm::vec3 at = camera->ScreenToWorldPoint(glm::vec3(screen, 0.0f));
-    Collider2D* best = nullptr;
-    Rank bestRank{};
-    for (Collider2D* c : physics.OverlapPointAll({at.x, at.y})) {
-        const Rank rank = RankOf(c->gameObject());
-        if (!best || bestRank < rank) {
-            best = c;
-            bestRank = rank;
-        }
-    }
-    if (!best) {
-        return;
-    }
-    GameObject& object = best->gameObject();
-    pressed_.reset(&object);
+void SendMouseDown(const GameObject& object) {
     for (const Handle<Behaviour>& h : BehavioursOf(object)) {
         if (Behaviour* b = h.get()) {
             b->OnMouseDown();
@@ -100,17 +30,71 @@ void PointerPress::Press(World& world, PhysicsWorld& physics) {
     }
 }
 
-void PointerPress::Release() {
+void SendMouseUp(const GameObject& object) {
+    for (const Handle<Behaviour>& h : BehavioursOf(object)) {
+        if (Behaviour* b = h.get()) {
+            b->OnMouseUp();
+        }
+    }
+}
+
+bool PressesAtOnce(const GameObject& object) {
+    for (const Behaviour* b : object.GetComponents<Behaviour>()) {
+        if (b->isActiveAndEnabled() && b->pressesAtOnce()) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void PointerPress::Update(World& world, PhysicsWorld&) {
+    const Input& input = world.input();
+    if (input.mouseButtonUp()) {
+        Release(world);
+    }
+    if (input.mouseButtonDown()) {
+        Press(world);
+    }
+}
+
+void PointerPress::Press(World& world) {
+    pressed_.reset();
+    handedOver_ = false;
+    const glm::vec2 screen = world.input().pointerPosition();
+    if (world.IsPointerOverInterface(screen)) {
+        return;
+    }
+    Collider2D* best = TouchPicker::PickTouchTarget(world, screen);
+    if (!best) {
+        return;
+    }
+    GameObject& object = best->gameObject();
+    pressed_.reset(&object);
+    if (PressesAtOnce(object)) {
+        handedOver_ = true;
+        SendMouseDown(object);
+    }
+}
+
+void PointerPress::Release(World& world) {
     GameObject* object = pressed_.get();
     pressed_.reset();
     if (!object) {
         return;
     }
-    for (const Handle<Behaviour>& h : BehavioursOf(*object)) {
-        if (Behaviour* b = h.get()) {
-            b->OnMouseUp();
+    if (!handedOver_) {
+        if (!TapRule::IsTap(world)) {
+            return;
+        }
+        // The press, then at once the release: a tap on a prop answers when the finger lifts.
+        Handle<GameObject> tapped(object);
+        SendMouseDown(*object);
+        if (!tapped) {
+            return;
         }
     }
+    SendMouseUp(*object);
 }
 
 } // namespace engine

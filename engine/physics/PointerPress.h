@@ -9,21 +9,25 @@ class PhysicsWorld;
 class World;
 
 // Press and release of finger 0 on colliders. When the finger goes down outside the user interface,
-// the front-most collider under it is pressed: the one whose object (or a descendant) has the
-// enabled renderer drawn in front, compared by (sorting layer, sorting order); a collider without
-// renderers is behind any with one, and ties go to the earlier collider in query order. Every
-// behaviour on the pressed object gets OnMouseDown; when the finger lifts (or is cancelled), the
-// same object's behaviours get OnMouseUp if it still exists, wherever the finger is by then.
+// the shared touch picker (TouchPicker::PickTouchTarget) chooses the collider the finger means among
+// the touch targets. If a behaviour of its object pressesAtOnce() (it puts something in the finger),
+// every behaviour on the object gets OnMouseDown at once and OnMouseUp when the finger lifts or is
+// cancelled, wherever the finger is by then. Any other press waits for the finger: when it lifts
+// and the touch was a tap (TapRule), the object's behaviours get OnMouseDown and then OnMouseUp in
+// that frame; after a swipe or a long hold they get neither, so a swipe that starts on a prop
+// scrolls the room instead of switching the prop.
 class PointerPress {
 public:
     void Update(World& world, PhysicsWorld& physics);
+    // The object pressed by finger 0 (at once, or waiting for a tap) and not released yet.
     GameObject* pressed() const { return pressed_.get(); }
 
 private:
-    void Press(World& world, PhysicsWorld& physics);
-    void Release();
+    void Press(World& world);
+    void Release(World& world);
 
     Handle<GameObject> pressed_;
+    bool handedOver_ = false; // OnMouseDown has been sent for the press
 };
 
 } // namespace engine

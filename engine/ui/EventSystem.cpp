@@ -117,7 +117,11 @@ void EventSystem::PostUpdate() {
             button->SetHeld(false);
             if (buttonAt(input.pointerPosition()) == button && button->isActiveAndEnabled() &&
                 button->interactable) {
+                Handle<Button> clicked(button);
                 button->Click();
+                if (clicked) {
+                    OnButtonClicked.Raise(*clicked);
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/ScreenDrawer.h"
@@ -48,6 +49,10 @@ public:
 
     void EarlyUpdate() override;
     void PostUpdate() override;
+
+    // Raised after every click of a button, once its own bindings and listeners have run: so that
+    // every button of a scene can be heard without each naming a sound.
+    Event<Button&> OnButtonClicked;
     // Every root canvas on the main camera's view, then each one's active graphics, back to front.
     void DrawOnScreen(FrameRenderer& renderer) override;
 

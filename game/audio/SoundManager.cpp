@@ -1,14 +1,40 @@
 #include "game/audio/SoundManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "game/state/GameManager.h"
 
 namespace game {
 
 engine::Handle<SoundManager> SoundManager::instance;
 
+namespace {
+constexpr int kButtonClicked = 1;
+} // namespace
+
 void SoundManager::Awake() {
     instance = this;
+}
+
+void SoundManager::OnEnable() {
+    // A button whose own click was heard (a pop-up's click, the gate's key sound) is not clicked twice.
+    world().service<engine::EventSystem>().OnButtonClicked.Add(this, kButtonClicked, [this](engine::Button&) {
+        if (world().service<engine::Audio>().soundsStarted() == heardBefore_) {
+            PlayEffect(buttonClick);
+        }
+    });
+}
+
+void SoundManager::Update() {
+    heardBefore_ = world().service<engine::Audio>().soundsStarted();
+}
+
+void SoundManager::OnDisable() {
+    if (auto* events = world().findService<engine::EventSystem>()) {
+        events->OnButtonClicked.Remove(this, kButtonClicked);
+    }
 }
 
 void SoundManager::PlayEffect(const ClipPtr& clip) {

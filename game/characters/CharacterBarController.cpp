@@ -177,6 +177,18 @@ bool CharacterBarController::InsideBar(const glm::vec3& p) const {
     return myBarRenderer && myBarRenderer->bounds().Contains(p);
 }
 
+bool CharacterBarController::CarriedOverBar(const engine::GameObject& dragged) const {
+    if (InsideBar(dragged.transform().position())) {
+        return true;
+    }
+    if (!myCamera) {
+        return false;
+    }
+    const glm::vec2 pointer = world().input().pointerPosition();
+    const glm::vec3 finger = myCamera->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
+    return InsideBar({finger.x, finger.y, 0.0f});
+}
+
 void CharacterBarController::OpenPanel() {
     if (characterPanelButton) {
         characterPanelButton->interactable = false;
@@ -374,7 +386,7 @@ void CharacterBarController::OnTouchMoved() {
     location = {w.x, w.y, 0.0f};
     engine::GameObject* dragged = ItemMover::selectedItem.get();
     if (dragged) {
-        if (dragged->CompareTag("Character") && InsideBar(dragged->transform().position())) {
+        if (dragged->CompareTag("Character") && CarriedOverBar(*dragged)) {
             MakeGap(*dragged);
         }
         return;
@@ -438,7 +450,7 @@ void CharacterBarController::OnTouchEnded() {
     onTouchMove = false;
     CameraController::stop = false;
     engine::GameObject* dragged = ItemMover::selectedItem.get();
-    if (dragged && dragged->CompareTag("Character") && InsideBar(dragged->transform().position())) {
+    if (dragged && dragged->CompareTag("Character") && CarriedOverBar(*dragged)) {
         DropIntoBar(*dragged);
     }
 }

@@ -73,6 +73,9 @@ private:
     void CalculatePositionsData();
     void SetCharactersInBarDraggable(bool draggable);
     bool InsideBar(const glm::vec3& p) const;
+    // A character carried over the bar: its feet or the finger that holds it are on the bar (a child
+    // lets a grown-up go with the finger on the bar, the tall figure hanging far below the finger).
+    bool CarriedOverBar(const engine::GameObject& dragged) const;
     engine::GameObject* CharacterOn(int pointIndex) const;
     void MakeGap(engine::GameObject& dragged);
     void DropIntoBar(engine::GameObject& character);

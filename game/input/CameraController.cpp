@@ -2,8 +2,10 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/TapRule.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 
 #include <algorithm>
@@ -62,16 +64,34 @@ void CameraController::TouchBegan() {
 }
 
 void CameraController::TouchMoved() {
-    if (stop || !myCamera) {
+    if (ItemMover::selectedItem) {
+        // A touch that carries an item never scrolls the room, even once the camera is let go.
+        onTouchMove = false;
+        return;
+    }
+    // Within the tap rule's slop the finger is still tapping: the room stays put.
+    if (stop || !myCamera || !engine::TapRule::IsSwipe(world())) {
         return;
     }
     const glm::vec2 pointer = world().input().pointerPosition();
     currentTouchPosition = {pointer.x, pointer.y, 0.0f};
     const glm::vec3 d = myCamera->ScreenToWorldPoint(currentTouchPosition) -
                         myCamera->ScreenToWorldPoint(TouchStartingPosition);
+    MoveTo(CameraStartingPostion.x - d.x);
+}
+
+bool CameraController::ScrollBy(float dx) {
+    if (!myCamera) {
+        return false;
+    }
+    const float before = myCamera->transform().position().x;
+    MoveTo(before + dx);
+    return myCamera->transform().position().x != before;
+}
+
+void CameraController::MoveTo(float x) {
     // Not std::clamp, which needs lo <= hi: a background narrower than the view must still give one
     // defined answer.
-    float x = CameraStartingPostion.x - d.x;
     if (x < minimum_CameraX) {
         x = minimum_CameraX;
     } else if (x > maximum_CameraX) {

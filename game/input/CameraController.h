@@ -11,8 +11,10 @@
 namespace game {
 
 // Slides the room sideways when a finger drags over empty space, never showing beyond the left and
-// right edges of the background. The shared stop flag holds the camera still: the item mover and
-// props set it while they handle a touch of their own.
+// right edges of the background. The room only starts to follow once the finger has gone further
+// than the tap rule's slop (a tap does not nudge it) and never in a touch that carries an item. The
+// shared stop flag holds the camera still: the item mover and props set it while they handle a touch
+// of their own.
 class CameraController : public engine::Behaviour {
 public:
     static engine::Handle<CameraController> instance;
@@ -32,10 +34,14 @@ public:
     void Update() override;
 
     void SetCameraRelatedSettings();
+    // Slides the camera sideways by dx world units within the limits, whatever `stop` says (the
+    // item mover scrolls this way while an item is held at the screen's edge). True if it moved.
+    bool ScrollBy(float dx);
 
 private:
     void TouchBegan();
     void TouchMoved();
+    void MoveTo(float x);
 };
 
 } // namespace game

@@ -1,8 +1,11 @@
 #include "game/input/DropSearch.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/input/Interactable.h"
 #include "game/input/PlacingObjectData.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -40,6 +43,25 @@ bool Visit(Interactable& item, engine::Collider2D& collider, const DropSearchOpt
     return false;
 }
 } // namespace
+
+std::vector<engine::Collider2D*> CollidersNearestFirst(engine::PhysicsWorld& physics, glm::vec2 point,
+                                                       float radius) {
+    std::vector<engine::Collider2D*> found = physics.OverlapCircleAll(point, radius);
+    std::vector<float> distance(found.size());
+    std::vector<std::size_t> order(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        distance[i] = found[i]->Distance(point);
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return distance[a] < distance[b]; });
+    std::vector<engine::Collider2D*> sorted;
+    sorted.reserve(found.size());
+    for (std::size_t i : order) {
+        sorted.push_back(found[i]);
+    }
+    return sorted;
+}
 
 DropTarget FindDropTarget(Interactable& item, const std::vector<engine::Collider2D*>& found,
                           const DropSearchOptions& options) {

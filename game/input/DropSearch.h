@@ -4,8 +4,13 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/platform/Log.h"
 
+#include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class PhysicsWorld;
+}
 
 namespace game {
 
@@ -44,6 +49,12 @@ struct DropTarget {
     // when no area was found: the routine then lets the item settle on the ground.
     bool groundSeen = false;
 };
+
+// Every collider within `radius` of `point`, nearest first (ties in the query's order): the circle
+// search of a drop that reaches further than its own circle, so that the reach never takes an item
+// past a nearer area.
+[[nodiscard]] std::vector<engine::Collider2D*> CollidersNearestFirst(engine::PhysicsWorld& physics,
+                                                                     glm::vec2 point, float radius);
 
 // The accepting area among the colliders a circle around the item met, nearest-first as the query
 // returned them, or among those a ray straight down hit. Changes nothing but the log.

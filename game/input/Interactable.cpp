@@ -1,10 +1,12 @@
 #include "game/input/Interactable.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TouchPicker.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -376,11 +378,15 @@ void Interactable::InteractedWith() {
         groundNear = std::any_of(near.begin(), near.end(),
                                  [](engine::Collider2D* c) { return c->gameObject().CompareTag("Ground"); });
     } else {
-        const DropTarget target = FindDropTarget(*this, near);
+        // The areas a child aims at (a mouth, a plate, a cap's place) are reached from as far as a
+        // finger reaches a small thing, nearest first: food let go on the chin still feeds. The
+        // ground only counts within the item's own circle, so nothing hovers above a table.
+        const float reach = std::max(boundsArea * 0.25f, DropReach());
+        const DropTarget target = FindDropTarget(*this, CollidersNearestFirst(physics, p, reach));
         if (SettleOn(target, false)) {
             return;
         }
-        groundNear = target.groundSeen;
+        groundNear = FindDropTarget(*this, near).groundSeen;
     }
     if (groundNear) {
         ChangeMySortingOrderAccordingToWorld();
@@ -411,6 +417,11 @@ void Interactable::InteractedWith() {
         // Nothing accepted the item and there is no floor under it.
         ResetMe();
     }
+}
+
+float Interactable::DropReach() const {
+    const engine::Camera* camera = world().mainCamera();
+    return camera ? engine::TouchPicker::MinTouchSize(*camera) * 0.5f : 0.0f;
 }
 
 void Interactable::DetectNearestGround(bool onGround) {

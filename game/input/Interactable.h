@@ -59,6 +59,11 @@ public:
     // Subclasses run this first in their own first-frame routine.
     void Start() override;
 
+    // A draggable item is a touch target, and the finger takes it as it goes down (see
+    // engine::Behaviour::pressesAtOnce).
+    bool isTouchTarget() const override { return isAllowToDrag || Behaviour::isTouchTarget(); }
+    bool pressesAtOnce() const override { return isAllowToDrag; }
+
     // The drop routine.
     virtual void InteractedWith();
 
@@ -98,6 +103,9 @@ public:
     // point wins; −1 when every point is taken.
     int FindNearestAvailableChildPointInArea(int Index);
     void DetectNearestGround(bool onGround);
+    // How far from the item its drop finds an accepting area at least: half the smallest touch
+    // target of the main camera's view (0.36 units at size 5.4). Its own circle counts where larger.
+    float DropReach() const;
     void ChangeMySortingOrderAccordingToWorld();
     // When the item sits on a point of an area it goes on (an enabled one, unless
     // `onlyEnabledArea` is false): that point's index among the area's points (the area is the

@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TouchPicker.h"
 #include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
 #include "game/input/MainScript.h"
@@ -68,41 +69,61 @@ void ItemMover::ChangeMyScaleAccordingToWorld(engine::GameObject& objectToScale)
     objectToScale.transform().setLocalScale({s, s, s});
 }
 
-void ItemMover::OnTouchBegin(glm::vec3 screenPosition) {
-    engine::Camera* cam = camera();
-    if (!cam || stop) {
-        return; // a previous drop has not run yet
+void ItemMover::Update() {
+    if (carrying_ && selectedItem && world().input().mouseButtonHeld()) {
+        ScrollAtTheEdge();
     }
-    const glm::vec3 w = cam->ScreenToWorldPoint(screenPosition);
-    const auto hits =
-        world().service<engine::PhysicsWorld>().OverlapCircleAll({w.x, w.y}, 0.1f, interactableLayer);
+}
 
-    // Front-most draggable item; ties keep the earlier hit; orders of −100 or less never win.
-    int best = -100;
-    engine::Collider2D* chosen = nullptr;
-    Interactable* item = nullptr;
-    for (engine::Collider2D* hit : hits) {
-        auto* candidate = hit->gameObject().GetComponent<Interactable>();
-        if (!candidate || !candidate->isAllowToDrag) {
-            continue;
-        }
-        const int order = candidate->GetHighestSortingOrder();
-        if (order > best) {
-            best = order;
-            chosen = hit;
-            item = candidate;
-        }
-    }
-    if (!chosen) {
+void ItemMover::ScrollAtTheEdge() {
+    engine::Camera* cam = camera();
+    if (!cam || !CameraController::instance) {
         return;
     }
+    const float width = static_cast<float>(world().screenSize().x);
+    const float x = world().input().pointerPosition().x;
+    const float band = width * kEdgeOfScreenWidth;
+    const float direction = x < band ? -1.0f : x > width - band ? 1.0f : 0.0f;
+    atTheEdge_ = direction == 0.0f ? 0.0f : atTheEdge_ + world().time().deltaTime();
+    if (direction == 0.0f || atTheEdge_ < kEdgeDwellSeconds) {
+        return;
+    }
+    const float step = direction * kEdgeScrollSpeed * cam->orthographicSize * world().time().deltaTime();
+    if (CameraController::instance->ScrollBy(step)) {
+        OnTouchMoved(); // the room moved under a still finger: the item stays under it
+    }
+}
 
+void ItemMover::OnTouchBegin(glm::vec3 screenPosition) {
+    FinishPendingDrop();
+    // Items and props compete for the finger; it takes an item only when one wins.
+    engine::Collider2D* chosen =
+        engine::TouchPicker::PickTouchTarget(world(), {screenPosition.x, screenPosition.y});
+    if (!chosen || !interactableLayer.Contains(chosen->gameObject().layer())) {
+        return;
+    }
+    // Items drawn at order -100 or below are never picked.
+    if (auto* item = chosen->gameObject().GetComponent<Interactable>();
+        item && item->isAllowToDrag && item->GetHighestSortingOrder() > -100) {
+        PickUp(*item);
+    }
+}
+
+void ItemMover::PickUp(Interactable& picked) {
+    FinishPendingDrop();
+    engine::Camera* cam = camera();
+    if (!cam || stop) {
+        return; // still carrying: a cancelled touch leaves its item in the finger
+    }
+    Interactable* item = &picked;
+    engine::GameObject& object = picked.gameObject();
     if (item->tappingSound && SoundManager::instance) {
         SoundManager::instance->PlayEffect(item->tappingSound);
     }
     CameraController::stop = true;
     stop = true;
-    engine::GameObject& object = chosen->gameObject();
+    carrying_ = true;
+    atTheEdge_ = 0.0f;
     selectedItem = &object;
     object.SetParent(nullptr, true);
     object.transform().setLocalRotation(item->originalRotation);
@@ -138,7 +159,7 @@ void ItemMover::OnTouchBegin(glm::vec3 screenPosition) {
 void ItemMover::OnTouchMoved() {
     engine::GameObject* item = selectedItem.get();
     engine::Camera* cam = camera();
-    if (!item || !cam) {
+    if (!carrying_ || !item || !cam) {
         return;
     }
     const glm::vec2 pointer = world().input().pointerPosition();
@@ -150,11 +171,25 @@ void ItemMover::OnTouchMoved() {
 }
 
 void ItemMover::OnTouchEnded() {
-    StartSequence(DelayedDrop());
+    carrying_ = false;
+    FinishPendingDrop();
+    dropping_ = StartSequence(DelayedDrop());
 }
 
 engine::Sequence ItemMover::DelayedDrop() {
     co_await engine::Wait{0.05f};
+    dropping_ = 0;
+    Drop();
+    CameraController::stop = false;
+    stop = false;
+}
+
+void ItemMover::FinishPendingDrop() {
+    if (dropping_ == 0) {
+        return;
+    }
+    StopSequence(dropping_);
+    dropping_ = 0;
     Drop();
     CameraController::stop = false;
     stop = false;
@@ -175,6 +210,9 @@ void ItemMover::Drop() {
 }
 
 void ItemMover::LetGo() {
+    // The finger stays down: it carries nothing more, and its end has nothing left to drop.
+    carrying_ = false;
+    FinishPendingDrop();
     Drop();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/driver/ComponentState.h"
 #include "engine/platform/Log.h"
 #include "game/ProjectSettings.h"
+#include "game/ads/MobAdsNetwork.h"
 #include "game/shell/ScreenFader.h"
 #include "game/state/GameManager.h"
 
@@ -25,9 +26,11 @@ void LoadingScene::Start() {
     }
     barFilled = false;
     LoadingTime = 0.6f;
-    // The banner comes back here once the advertising module exists (mobAdsInitialized stays false
-    // until then).
+    // A scene that hid the banner does not take it off the way to the next one.
     if (GameManager::mobAdsInitialized && GameManager::isBannerHide) {
+        if (MobAdsNetwork::instance) {
+            MobAdsNetwork::instance->showBanner();
+        }
         GameManager::isBannerHide = false;
     }
     if (numText) {

@@ -1,14 +1,15 @@
 #include "game/state/GameManager.h"
 
 #include "engine/core/Reflection.h"
-#include "engine/platform/Log.h"
+#include "game/ads/MobAdsNetwork.h"
 
 namespace game {
 
 void GameManager::ShowAdsOnScene() {
-    // The advertisement wrapper arrives with the advertising module; until then the request is only
-    // written to the log, so a run shows when an interstitial would have been asked for.
-    engine::Log::Info("GameManager::ShowAdsOnScene(): interstitial requested (no advertising module yet)");
+    // Without the run's wrapper (a scene started on its own, no network) nothing shows.
+    if (MobAdsNetwork::instance) {
+        MobAdsNetwork::instance->ShowInterstitial();
+    }
 }
 
 namespace {

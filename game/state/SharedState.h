@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/ads/AdUnit.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,9 @@ namespace game {
 // CameraController, StateSaverAndLoader, CharacterBarController, ScreenFader, SplashController,
 // RateUsScript, and the activity controllers to come). Each is a weak handle that reads null once its scene
 // is gone and is replaced by the next scene's object, so nothing of it carries over. Nor WayOut's
-// gate, which the gate's pop-up installs once at start-up and which never changes after.
+// gate, which the gate's pop-up installs once at start-up and which never changes after, nor
+// MobAdsNetwork::instance, a weak handle to the run's advertisement wrapper, whose object is kept
+// across scenes and which reads null once the world is gone.
 struct SharedState {
     // ---- GameManager: run-time flags every scene may read.
     // Volume of the background music while music is switched on.
@@ -102,6 +106,13 @@ struct SharedState {
     // RateUsScript::iterationCounter: first frames of a scene with the counted rate-us prompt still to
     // skip before it shows again (set when the player chose "later").
     int rateUsIterationCounter = 0;
+
+    // ---- Advertisements (MobAdsNetwork): the current banner, interstitial and rewarded
+    // advertisement, each replaced (the old one destroyed) at every new load. The wrapper of the run
+    // destroys and drops them when it goes.
+    std::shared_ptr<engine::AdUnit> bannerView;
+    std::shared_ptr<engine::AdUnit> interstitial;
+    std::shared_ptr<engine::AdUnit> rewardedAd;
 
     // ---- The grown-up gate (GrownUpGate): kept for the run, so that closing the gate, or leaving
     // the scene, clears neither the count nor the lock.

@@ -3,9 +3,11 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/TapRule.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TouchPicker.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -13,10 +15,12 @@
 #include "game/audio/SoundManager.h"
 #include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
+#include "game/input/Wobble.h"
 #include "game/shell/ExitSequence.h"
 #include "game/shell/LoadingScene.h"
 #include "game/state/GameManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -112,6 +116,8 @@ void SelectionScript::Update() {
     }
     if (input.mouseButtonDown()) {
         OnTouchBegin();
+    } else if (input.mouseButtonUp()) {
+        OnTouchEnded();
     }
     SpinTyres();
 }
@@ -223,6 +229,7 @@ void SelectionScript::SeeLevels() {
 }
 
 void SelectionScript::OnTouchBegin() {
+    pressedBuilding_ = -1;
     if (!myCamera) {
         return;
     }
@@ -233,20 +240,92 @@ void SelectionScript::OnTouchBegin() {
     if (stop || selectBuilding.empty() || world().IsPointerOverInterface(pointer)) {
         return;
     }
-    int index = -1;
-    for (int i = 0; i < static_cast<int>(selectBuilding.size()); ++i) {
-        if (!selectBuilding[i] || i >= static_cast<int>(unlockedLevel.size()) || !unlockedLevel[i]) {
+    pressedBuilding_ = BuildingAt(location);
+}
+
+void SelectionScript::OnTouchEnded() {
+    const int index = pressedBuilding_;
+    pressedBuilding_ = -1;
+    if (index < 0 || stop || !engine::TapRule::IsTap(world())) {
+        return; // a swipe scrolled the street, a hold did nothing
+    }
+    if (index < static_cast<int>(unlockedLevel.size()) && unlockedLevel[index]) {
+        EnterBuilding(index);
+    } else {
+        RefuseBuilding(index);
+    }
+}
+
+int SelectionScript::BuildingAt(glm::vec2 worldPoint) const {
+    if (!myCamera) {
+        return -1;
+    }
+    auto isBuilding = [this](const engine::Collider2D& c) {
+        return std::any_of(selectBuilding.begin(), selectBuilding.end(),
+                           [&c](const auto& b) { return b.get() == &c.gameObject(); });
+    };
+    engine::Collider2D* hit = engine::TouchPicker::Pick(
+        world(), worldPoint, engine::TouchPicker::MinTouchSize(*myCamera), isBuilding);
+    for (int i = 0; hit && i < static_cast<int>(selectBuilding.size()); ++i) {
+        if (selectBuilding[i].get() == &hit->gameObject()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void SelectionScript::CollectTouchAreas(std::vector<TouchArea>& out) const {
+    for (const auto& building : selectBuilding) {
+        if (!building || !building->activeInHierarchy()) {
             continue;
         }
-        auto* collider = selectBuilding[i]->GetComponent<engine::Collider2D>();
-        if (collider && collider->bounds().Contains(location)) {
-            index = i;
-            break;
+        if (const auto* collider = building->GetComponent<engine::Collider2D>()) {
+            out.push_back({building.get(), collider->bounds()});
         }
     }
-    if (index < 0) {
+}
+
+engine::GameObject* SelectionScript::TouchAreaAt(glm::vec2 worldPoint) const {
+    const int index = BuildingAt(worldPoint);
+    return index >= 0 ? selectBuilding[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+void SelectionScript::RefuseBuilding(int index) {
+    PlayEffect(lockedSound);
+    if (selectBuilding[static_cast<std::size_t>(index)]) {
+        StartSequence(Wobble(selectBuilding[static_cast<std::size_t>(index)], kLockedWobbleDegrees,
+                             kLockedWobbleSeconds));
+    }
+}
+
+void SelectionScript::FrameBuilding(const engine::GameObject& building, glm::vec3& position,
+                                    float& size) const {
+    const glm::vec3 b = building.transform().position();
+    position = {b.x, b.y - 1.0f, engine::kCameraDepth};
+    size = kZoomSize;
+    const auto* sprite = building.GetComponent<engine::SpriteRenderer>();
+    if (!sprite || !myCamera) {
         return;
     }
+    // The whole drawing, with a margin, fits the view; the view stays on the street.
+    const engine::Bounds drawn = sprite->bounds();
+    const float aspect = myCamera->aspect();
+    size = std::max({kZoomSize, drawn.extents.y * kZoomMargin, drawn.extents.x * kZoomMargin / aspect});
+    position.y = drawn.center.y;
+    position.x = drawn.center.x;
+    if (bgTransform) {
+        if (const auto* street = bgTransform->GetComponent<engine::SpriteRenderer>()) {
+            const engine::Bounds s = street->bounds();
+            const float half = size * aspect;
+            position.x =
+                std::clamp(position.x, s.min().x + half, std::max(s.min().x + half, s.max().x - half));
+            position.y =
+                std::clamp(position.y, s.min().y + size, std::max(s.min().y + size, s.max().y - size));
+        }
+    }
+}
+
+void SelectionScript::EnterBuilding(int index) {
     engine::GameObject& building = *selectBuilding[index];
     stop = true;
     PlayEffect(RandomClip(audioClipList));
@@ -264,12 +343,13 @@ void SelectionScript::OnTouchBegin() {
         CameraController::instance->setEnabled(false);
     }
 
-    const glm::vec3 b = building.transform().position();
+    glm::vec3 to{0.0f};
+    float size = kZoomSize;
+    FrameBuilding(building, to, size);
     auto& tweens = world().service<engine::Tweens>();
-    tweens.Move(myCamera->gameObject(), {b.x, b.y - 1.0f, engine::kCameraDepth},
-                GameManager::gameSpeed + 0.5f);
+    tweens.Move(myCamera->gameObject(), to, GameManager::gameSpeed + 0.5f);
     engine::Handle<SelectionScript> self(this);
-    tweens.OrthoSize(*myCamera, 3.0f, GameManager::gameSpeed + 0.5f).OnComplete([self, index] {
+    tweens.OrthoSize(*myCamera, size, GameManager::gameSpeed + 0.5f).OnComplete([self, index] {
         if (self) {
             self->GoToScene(index);
         }
@@ -483,6 +563,7 @@ const bool registered =
         t.field("carDoorOpenSound", &SelectionScript::carDoorOpenSound);
         t.field("carDoorCloseSound", &SelectionScript::carDoorCloseSound);
         t.field("hornSound", &SelectionScript::hornSound);
+        t.field("lockedSound", &SelectionScript::lockedSound);
         t.field("fireworksSound", &SelectionScript::fireworksSound);
         t.field("fireworksPS", &SelectionScript::fireworksPS);
         t.field("settingButton", &SelectionScript::settingButton);

@@ -20,7 +20,7 @@ void SetInteractable(const engine::Handle<engine::GameObject>& object, bool inte
 }
 } // namespace
 
-void PopUpScript::Start() {
+void PopUpScript::OnEnable() {
     // The buttons keep the states the scene gave them.
     ShowPage(0);
 }

@@ -24,7 +24,8 @@ public:
     // Held from the opener's press until the pop-up closes.
     RoomFreeze room;
 
-    void Start() override;
+    // Shows the first page as it opens, so the frame it appears in already has it.
+    void OnEnable() override;
 
     void OnNextButtonPressed();
     void OnPreviousButtonPressed();

@@ -37,6 +37,10 @@ function(folder_of path out)
   set(${out} "${dir}" PARENT_SCOPE)
 endfunction()
 
+# The one upward include: the loading screen's GameManager asks the advertisement wrapper for an
+# interstitial.
+set(allowed_upward "state/GameManager.cpp -> ads/MobAdsNetwork.h")
+
 file(GLOB_RECURSE sources RELATIVE "${GAME_DIR}" "${GAME_DIR}/*.h" "${GAME_DIR}/*.cpp")
 set(failures "")
 foreach(source IN LISTS sources)
@@ -49,7 +53,8 @@ foreach(source IN LISTS sources)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^#include \"game/([^\"]+)\".*$" "\\1" target "${line}")
     folder_of("${target}" to)
-    if(to STREQUAL from)
+    list(FIND allowed_upward "${source} -> ${target}" allowed)
+    if(to STREQUAL from OR NOT allowed EQUAL -1)
       continue()
     endif()
     if(NOT DEFINED layer_of_${to})

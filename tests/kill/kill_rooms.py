@@ -17,7 +17,7 @@ Then:
   room has saved itself after a change, so the room that check.script finds after the restart must
   show, for every object, its state as of the last group of dumps the killed run printed, or of the
   group after it (saved, but killed before it was printed). The water lever agrees with its
-  running water and its stored key.
+  stored key, and its water runs while it is open, except into the full glass under the tap.
 
 Prints one line per failed round and the figures at the end; exits 1 when a round failed.
 """
@@ -37,6 +37,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCENE = "7. Dining Room Scene"
 LEVER = "DiningWaterLever"
+GLASS = "glass"  # the one under the tap, dumped after the restart only
+WATER = "Running Water"  # follows the lever and the glass: checked with the lever, not by the groups
 FIELDS = ("path", "activeSelf", "sortingLayer", "minOrder")
 
 
@@ -54,7 +56,7 @@ def summary(entry):
     out["localScale"] = [round(v, 2) for v in entry["localScale"][:2]]
     for component, field in (("Interactable", "isAllowToDrag"), ("CharacterManager", "isAllowToDrag"),
                              ("SwitcherObject", "touchCount"), ("DispenserLeverScript", "isOpen"),
-                             ("CandyMachineHandler", "coinEntered")):
+                             ("CandyMachineHandler", "coinEntered"), ("FillGlassScript", "isGlassFull")):
         value = component_field(entry, component, field)
         if value is not None:
             out[component + "." + field] = value
@@ -145,7 +147,8 @@ def check_round(args, reference, round_number, kill, work):
     status, lines, log, _ = play(args.playtown, data_dir, os.path.join(HERE, "check.script"))
     if status != 0:
         problems.append(f"the game started again exits {status}")
-    if any(f.endswith(".bad") for f in os.listdir(data_dir)):
+    # Set aside as NAME.bad-1, NAME.bad-2, ... (and their journals).
+    if any(".bad-" in f for f in os.listdir(data_dir)):
         problems.append("a file was set aside as unusable")
     for line in log.splitlines():
         if line.startswith("[Error]"):
@@ -155,15 +158,18 @@ def check_round(args, reference, round_number, kill, work):
     if seen > 0:
         allowed = [room_after(reference, seen - 1), room_after(reference, seen)]
         for name, state in found.items():
-            if name != "prefs" and all(state != room.get(name) for room in allowed):
+            if name not in ("prefs", GLASS, WATER) and all(state != room.get(name) for room in allowed):
                 problems.append(f"{name}: {json.dumps(state)} is none of "
                                 f"{json.dumps([room.get(name) for room in allowed])}")
-    lever, water, prefs = found.get(LEVER), found.get("Running Water"), found.get("prefs")
+    lever, water, prefs = found.get(LEVER), found.get(WATER), found.get("prefs")
+    glass = found.get(GLASS, {})
     if lever and water and prefs is not None:
         stored = prefs.get(LEVER, 0) == 1
-        if not (lever["DispenserLeverScript.isOpen"] == stored == water["activeSelf"]):
+        running = stored and not glass.get("FillGlassScript.isGlassFull", False)
+        if not (lever["DispenserLeverScript.isOpen"] == stored and water["activeSelf"] == running):
             problems.append(f"the lever ({lever['DispenserLeverScript.isOpen']}), its water "
-                            f"({water['activeSelf']}) and its key ({stored}) disagree")
+                            f"({water['activeSelf']}), its key ({stored}) and the glass under the tap "
+                            f"(full: {glass.get('FillGlassScript.isGlassFull')}) disagree")
     return killed, len(room_files) > 0, seen, problems
 
 

@@ -38,7 +38,22 @@ void WaterPouringScript::FillGlass(engine::GameObject* point) {
     }
 }
 
+void WaterPouringScript::ShowRunningWater() {
+    const auto* lever = waterType ? waterType->GetComponent<DispenserLeverScript>() : nullptr;
+    if (!runningWater || !lever) {
+        return;
+    }
+    engine::GameObject* point = gameObject().childCount() > 0 ? gameObject().child(0) : nullptr;
+    const auto* glass =
+        point && point->childCount() > 0 ? point->child(0)->GetComponent<FillGlassScript>() : nullptr;
+    const bool running = lever->isOpen && !(glass && glass->isGlassFull);
+    if (runningWater->activeSelf() != running) {
+        runningWater->SetActive(running);
+    }
+}
+
 void WaterPouringScript::Update() {
+    ShowRunningWater();
     FillGlassScript* glass = filling_.get();
     if (!glass) {
         return;
@@ -55,8 +70,11 @@ void WaterPouringScript::Update() {
 }
 
 namespace {
-const bool registered = engine::RegisterType<WaterPouringScript, engine::Behaviour>(
-    "WaterPouringScript", [](auto& t) { t.field("waterType", &WaterPouringScript::waterType); });
+const bool registered =
+    engine::RegisterType<WaterPouringScript, engine::Behaviour>("WaterPouringScript", [](auto& t) {
+        t.field("waterType", &WaterPouringScript::waterType);
+        t.field("runningWater", &WaterPouringScript::runningWater);
+    });
 } // namespace
 
 } // namespace game

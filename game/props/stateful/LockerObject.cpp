@@ -1,12 +1,15 @@
 #include "game/props/stateful/LockerObject.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/core/TapRule.h"
 #include "engine/core/World.h"
+#include "engine/physics/TouchPicker.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/input/CameraController.h"
 #include "game/input/Interactable.h"
+#include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/input/PlacingObjectData.h"
 
@@ -86,25 +89,53 @@ void LockerObject::OnTouchBegin(glm::vec3 screenPosition) {
         }
         return;
     }
+    pressedOnDoor_ = false;
     engine::Camera* camera = world().mainCamera();
     if (!camera) {
         return;
     }
     const glm::vec3 w = camera->ScreenToWorldPoint(screenPosition);
-    const glm::vec3 point{w.x, w.y, 0.0f};
-    if (currentState == lockerState::close && closeStateBound.Contains(point)) {
-        engine::Log::Info("contains On Close");
-        CameraController::stop = true;
-        CurrentState(lockerState::open);
-    } else if (currentState == lockerState::open && openStateBound.Contains(point)) {
-        engine::Log::Info("contains On Open");
-        CameraController::stop = true;
-        CurrentState(lockerState::close);
-    }
+    pressedOnDoor_ = TouchAreaAt({w.x, w.y}) != nullptr;
 }
 
 void LockerObject::OnTouchEnded() {
     CameraController::stop = false;
+    const bool tapped = pressedOnDoor_ && engine::TapRule::IsTap(world()) && !ItemMover::selectedItem;
+    pressedOnDoor_ = false;
+    if (!tapped) {
+        return;
+    }
+    if (currentState == lockerState::close) {
+        engine::Log::Info("contains On Close");
+        CurrentState(lockerState::open);
+    } else {
+        engine::Log::Info("contains On Open");
+        CurrentState(lockerState::close);
+    }
+}
+
+engine::GameObject* LockerObject::DoorImage() const {
+    return currentState == lockerState::close ? CloseStateImage.get() : OpenStateImage.get();
+}
+
+const engine::Bounds& LockerObject::DoorBounds() const {
+    return currentState == lockerState::close ? closeStateBound : openStateBound;
+}
+
+void LockerObject::CollectTouchAreas(std::vector<TouchArea>& out) const {
+    if (!isAngleBased && isWorkingIndependently && DoorImage()) {
+        out.push_back({DoorImage(), DoorBounds()});
+    }
+}
+
+engine::GameObject* LockerObject::TouchAreaAt(glm::vec2 worldPoint) const {
+    const engine::Camera* camera = world().mainCamera();
+    if (isAngleBased || !isWorkingIndependently || !camera || !DoorImage()) {
+        return nullptr;
+    }
+    const engine::Bounds reach =
+        engine::TouchPicker::Reached(DoorBounds(), engine::TouchPicker::MinTouchSize(*camera));
+    return reach.Contains({worldPoint, 0.0f}) ? DoorImage() : nullptr;
 }
 
 void LockerObject::OpenTheLocker() {

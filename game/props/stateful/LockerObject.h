@@ -28,6 +28,9 @@ namespace game {
 
 // A cupboard, drawer or fridge: opens and closes on a touch, and locks the items in its areas while
 // it is closed. A swinging door turns about the vertical axis; a picture cupboard swaps two pictures.
+// A picture cupboard answers a tap on its door (the shared tap rule, and a door narrower than the
+// smallest touch target is reached from around it); a swipe that starts on the door scrolls the room
+// and a touch that takes an item leaves the door alone.
 class LockerObject : public engine::Behaviour {
 public:
     lockerState currentState = lockerState::close;
@@ -63,11 +66,19 @@ public:
     void OnTouchBegin(glm::vec3 screenPosition);
     void OnTouchEnded();
 
+    // The door as it is drawn now, for the tools that check touch sizes.
+    void CollectTouchAreas(std::vector<TouchArea>& out) const override;
+    engine::GameObject* TouchAreaAt(glm::vec2 worldPoint) const override;
+
     // The items closing this cupboard locks: those on its areas' points (or, for an area without
     // points, its direct children).
     std::vector<Interactable*> ItemsInside() const;
 
 private:
+    // The picture of the door as the cupboard stands (open or closed) and its box.
+    engine::GameObject* DoorImage() const;
+    const engine::Bounds& DoorBounds() const;
+    bool pressedOnDoor_ = false;
     void SetItemsDraggable(bool draggable);
     engine::Bounds BoundsOf(engine::GameObject* image) const;
     bool subscribed_ = false;

@@ -40,8 +40,8 @@ void ObjectGenerator::HandOut(engine::GameObject& object) {
             const glm::vec3 w = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
             object.transform().setPosition({w.x, w.y, 0.0f});
         }
-        if (ItemMover::instance) {
-            ItemMover::instance->OnTouchBegin({pointer.x, pointer.y, 0.0f});
+        if (ItemMover::instance && item && item->isAllowToDrag) {
+            ItemMover::instance->PickUp(*item);
         }
     } else {
         if (instantiationPoint) {

@@ -23,6 +23,8 @@ public:
 
     void Start() override;
     void OnMouseDown() override;
+    // A dispenser that puts its item straight into the finger acts as the finger goes down.
+    bool pressesAtOnce() const override { return isObjectPickWhenClick; }
     void OnMouseUp() override;
 
 private:

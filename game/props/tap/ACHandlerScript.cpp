@@ -1,10 +1,12 @@
 #include "game/props/tap/ACHandlerScript.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/audio/SoundManager.h"
 #include "game/input/CameraController.h"
 
 #include <string>
@@ -18,6 +20,19 @@ void ACHandlerScript::Start() {
         touchCount = stored == 1;
         ShowIndicator(touchCount ? 0 : 1);
     }
+    Hum();
+}
+
+void ACHandlerScript::Hum() {
+    auto* hum = GetComponent<engine::AudioSource>();
+    if (!hum || !hum->clip) {
+        return;
+    }
+    if (touchCount && !hum->isPlaying()) {
+        hum->Play();
+    } else if (!touchCount) {
+        hum->Stop();
+    }
 }
 
 void ACHandlerScript::OnMouseDown() {
@@ -26,6 +41,10 @@ void ACHandlerScript::OnMouseDown() {
     touchCount = !touchCount;
     ShowIndicator(wasOn ? 1 : 0);
     world().service<engine::Prefs>().SetInt(kKey, touchCount ? 1 : 0);
+    if (SoundManager* sounds = SoundManager::instance.get()) {
+        sounds->PlayEffect(sounds->buttonClick);
+    }
+    Hum();
 }
 
 void ACHandlerScript::OnMouseUp() {

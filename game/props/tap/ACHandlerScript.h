@@ -10,8 +10,9 @@
 
 namespace game {
 
-// The air conditioner: a tap turns it on or off; its indicator shows entry 0 of indicatorSprite
-// while on and entry 1 while off. The state survives visits under "isAcOn".
+// The air conditioner: a tap turns it on or off with the sound manager's click; its indicator shows
+// entry 0 of indicatorSprite while on and entry 1 while off, and the sound player on its object (a
+// hum, if it has one) plays while it is on. The state survives visits under "isAcOn".
 class ACHandlerScript : public engine::Behaviour {
 public:
     static constexpr const char* kKey = "isAcOn";
@@ -27,6 +28,7 @@ public:
 
 private:
     void ShowIndicator(int index);
+    void Hum();
 };
 
 } // namespace game

@@ -1,6 +1,8 @@
 #include "engine/driver/StateDump.h"
 
+#include "engine/ads/Ads.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Prefs.h"
 #include "engine/driver/ComponentState.h"
 #include "engine/driver/Expectation.h"
 #include "engine/driver/ScriptParser.h"
@@ -136,6 +138,22 @@ TEST_F(StateDumpTest, RunValuesIncludeTheSceneAndStoredKeys) {
     EXPECT_EQ(Expectation::RunField(world(), "prefs.Missing Key", e), json(0));
     EXPECT_FALSE(Expectation::RunField(world(), "weather", e));
     EXPECT_NE(e.find("prefs.KEY"), std::string::npos);
+    // A key stored as 0 and a missing one read alike; hasPref tells them apart.
+    world().service<engine::Prefs>().SetInt("Zero", 0);
+    EXPECT_EQ(Expectation::RunField(world(), "prefs.Zero", e), json(0));
+    EXPECT_EQ(Expectation::RunField(world(), "hasPref.Zero", e), json(true));
+    EXPECT_EQ(Expectation::RunField(world(), "hasPref.Missing Key", e), json(false));
+}
+
+TEST_F(StateDumpTest, TheRunsAdvertisingRequestsAreInTheHeader) {
+    EXPECT_EQ(StateDump::Header(world())["ads"], nullptr) << "no SDK, no entry";
+    engine::AdSdk& sdk = world().service<engine::Ads>().sdk();
+    sdk.CreateInterstitial("Salon")->LoadAd(engine::AdRequest().AddKeyword("game").AddExtra("npa", "1"));
+    std::string e;
+    EXPECT_EQ(Expectation::RunField(world(), "ads.requestCount", e), json(1));
+    EXPECT_EQ(
+        Expectation::RunField(world(), "ads.requests.0", e),
+        json::parse(R"({"format":"Interstitial","unit":"Salon","keywords":["game"],"extras":{"npa":"1"}})"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/CaseName.h"
 
 namespace physics_test {
 namespace {
@@ -25,6 +26,12 @@ private:
     std::vector<std::string> saved_;
 };
 
+// A prop that puts something in the finger: its presses are handed over as the finger goes down.
+class GrabRecorder : public Recorder {
+public:
+    bool pressesAtOnce() const override { return true; }
+};
+
 struct Drawing {
     const char* layer; // nullptr: no renderer
     int order;
@@ -39,6 +46,7 @@ struct FrontCase {
     const char* pressed;
 };
 
+// With nothing drawn under the finger, the nearest touch target wins, then the one drawn in front.
 TEST_F(PressTest, PressGoesToTheFrontMostColliderUnderTheFinger) {
     const FrontCase cases[] = {
         {"higher order in front", {"Default", 1}, {"Default", 5}, "B"},
@@ -66,45 +74,19 @@ TEST_F(PressTest, PressGoesToTheFrontMostColliderUnderTheFinger) {
         Record(a);
         Record(b);
         PressAt({0.1f, 0.0f});
-        EXPECT_EQ(Take(), Log{std::string(c.pressed) + ":MouseDown:"}) << c.name;
+        EXPECT_EQ(Take(), Log{}) << c.name << ": a press waits for the finger to lift";
         ReleaseAt({0.1f, 0.0f});
-        EXPECT_EQ(Take(), Log{std::string(c.pressed) + ":MouseUp:"}) << c.name;
+        EXPECT_EQ(Take(), (Log{std::string(c.pressed) + ":MouseDown:", std::string(c.pressed) + ":MouseUp:"}))
+            << c.name;
         world.Destroy(root);
         Frame();
     }
 }
 
-// What lies on a shelf with a collider of its own is pressed as itself: it neither takes the press
-// for the shelf nor puts the shelf in front of a toy drawn between the two.
-TEST_F(PressTest, ADescendantWithItsOwnColliderIsNotItsParentsDrawing) {
-    auto& shelf = Box("Shelf", {0.0f, 0.0f}, {4.0f, 2.0f});
-    Draw(shelf.gameObject(), "Default", 1);
-    auto& rocket = Box("Rocket", {1.5f, 0.0f}, {0.5f, 0.5f}, &shelf.gameObject());
-    Draw(rocket.gameObject(), "Default", 9);
-    auto& teddy = Box("Teddy", {-1.0f, 0.0f});
-    Draw(teddy.gameObject(), "Default", 5);
-    Record(shelf);
-    Record(rocket);
-    Record(teddy);
-
-    PressAt({-1.0f, 0.0f});
-    ReleaseAt({-1.0f, 0.0f});
-    EXPECT_EQ(Take(), (Log{"Teddy:MouseDown:", "Teddy:MouseUp:"}));
-    PressAt({1.5f, 0.0f});
-    ReleaseAt({1.5f, 0.0f});
-    EXPECT_EQ(Take(), (Log{"Rocket:MouseDown:", "Rocket:MouseUp:"}));
-
-    // Without its collider the rocket is a picture of the shelf again.
-    rocket.setEnabled(false);
-    PressAt({-1.0f, 0.0f});
-    ReleaseAt({-1.0f, 0.0f});
-    EXPECT_EQ(Take(), (Log{"Shelf:MouseDown:", "Shelf:MouseUp:"}));
-}
-
-TEST_F(PressTest, ReleaseGoesToThePressedObjectWhereverTheFingerIs) {
+TEST_F(PressTest, AGrabIsPressedAtOnceAndReleasedWhereverTheFingerIs) {
     auto& lid = Box("Lid", {-2.0f, 0.0f});
     auto& jar = Box("Jar", {2.0f, 0.0f});
-    Record(lid);
+    lid.gameObject().AddComponent<GrabRecorder>().log = &log;
     Record(jar);
     PressAt({-2.0f, 0.0f});
     EXPECT_EQ(physics().pressedObject(), &lid.gameObject());
@@ -138,13 +120,56 @@ TEST_F(PressTest, PressesThatMissStartOnTheInterfaceOrLoseTheirObjectDoNothing) 
     ReleaseAt({-0.2f, 0.0f});
     EXPECT_EQ(Take(), Log{}) << "over the interface";
     PressAt({0.2f, 0.0f});
-    EXPECT_EQ(Take(), Log{"Switch:MouseDown:"});
+    EXPECT_EQ(physics().pressedObject(), &button.gameObject());
 
     world.Destroy(button.gameObject());
     Frame();
     ReleaseAt({0.2f, 0.0f});
     EXPECT_EQ(Take(), Log{}) << "destroyed before release";
     EXPECT_EQ(physics().pressedObject(), nullptr);
+}
+
+// The tap rule: a finger that lifts within 0.6 s and strays no more than 36 pixels (of 1080) taps;
+// anything else is a swipe or a hold, which presses nothing.
+struct TapCase {
+    const char* name;
+    glm::vec2 moveTo; // world units from the press; 100 pixels a unit
+    int heldFrames;
+    bool tapped;
+};
+
+class TapTest : public PressTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapTest, OnlyATapPressesAProp) {
+    const TapCase& c = GetParam();
+    auto& clock = Box("Clock", {0.0f, 0.0f}, {3.0f, 3.0f});
+    Record(clock);
+    PressAt({0.0f, 0.0f});
+    Finger(engine::InputEvent::Kind::FingerMove, c.moveTo);
+    Frames(c.heldFrames);
+    ReleaseAt(c.moveTo);
+    const Log tap{"Clock:MouseDown:", "Clock:MouseUp:"};
+    EXPECT_EQ(Take(), c.tapped ? tap : Log{}) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TapTest,
+                         ::testing::Values(TapCase{"still", {0.0f, 0.0f}, 1, true},
+                                           TapCase{"a small wobble", {0.3f, 0.1f}, 3, true},
+                                           TapCase{"a swipe", {0.4f, 0.0f}, 3, false},
+                                           TapCase{"short enough", {0.0f, 0.0f}, 32, true},
+                                           TapCase{"a long hold", {0.0f, 0.0f}, 40, false}),
+                         support::CaseName);
+
+TEST_F(PressTest, AFingerThatStrayedAndCameBackIsNoTap) {
+    auto& clock = Box("Clock", {0.0f, 0.0f}, {3.0f, 3.0f});
+    Record(clock);
+    PressAt({0.0f, 0.0f});
+    Finger(engine::InputEvent::Kind::FingerMove, {1.0f, 0.0f});
+    Frame();
+    Finger(engine::InputEvent::Kind::FingerMove, {0.0f, 0.0f});
+    Frame();
+    ReleaseAt({0.0f, 0.0f});
+    EXPECT_EQ(Take(), Log{});
 }
 
 } // namespace

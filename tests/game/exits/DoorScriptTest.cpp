@@ -39,14 +39,15 @@ protected:
     engine::BoxCollider2D* collider = nullptr;
 };
 
-TEST_F(DoorTest, ATapOpensItOnceHoldsTheCameraSavesAndLoadsItsScene) {
+TEST_F(DoorTest, ATapOpensItOnceSavesAndLoadsItsScene) {
     OpenWithDoor();
+    // A tap answers when the finger lifts.
     Press({3.0f, 0.2f});
-    EXPECT_TRUE(CameraController::stop);
+    EXPECT_NE(renderer->sprite, door->doorOpenSprite);
+    Release({3.0f, 0.2f});
     EXPECT_EQ(renderer->sprite, door->doorOpenSprite);
     EXPECT_FALSE(collider->enabled());
     EXPECT_EQ(Effects(), std::vector<std::string>{"sounds/door_open.wav"});
-    Release({3.0f, 0.2f});
     EXPECT_FALSE(CameraController::stop);
 
     // The collider is off: a second tap reaches nothing.

@@ -27,13 +27,12 @@ TEST_F(ElevatorHandlerTest, TapsToggleTheDoorWithItsStateSoundAndStoredKey) {
                              Step{true, "OpenElevator", "sounds/car_door_open.wav"}}) {
         sounds->effectSource->Stop();
         Press({5.0f, 1.0f});
-        EXPECT_TRUE(CameraController::stop);
+        Release({5.0f, 1.0f});
         EXPECT_EQ(handler->isOpen, step.open);
         EXPECT_EQ(animator->currentState(), step.state);
         EXPECT_EQ(Effects(), std::vector<std::string>{step.sound});
         EXPECT_EQ(cabinCollider->enabled(), step.open);
         EXPECT_EQ(world.service<engine::Prefs>().GetInt("isElevatorOpen"), step.open ? 1 : 0);
-        Release({5.0f, 1.0f});
         EXPECT_FALSE(CameraController::stop);
     }
 }

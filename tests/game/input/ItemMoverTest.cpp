@@ -89,22 +89,55 @@ TEST_F(ItemMoverTest, DropWaitsFiveHundredthsOfASecond) {
     EXPECT_FALSE(ItemMover::selectedItem);
 }
 
-TEST_F(ItemMoverTest, TouchWithinTheDropWindowPicksNothing) {
+// The drop belongs to the touch that carried the item: a touch that begins while it waits runs it
+// at once and is free to pick.
+TEST_F(ItemMoverTest, ATouchWithinTheDropWindowDropsTheLastItemAndPicksAgain) {
     MakeGround("Floor", {0.0f, -3.0f});
     Interactable& cup = MakeItem("Cup", {0.0f, 0.0f});
     Interactable& ball = MakeItem("Ball", {4.0f, 0.0f});
+    int cupEnds = 0;
+    cup.OnTouchEnded.Add(this, 1, [&] { ++cupEnds; });
     Begin();
     Press({0.0f, 0.0f});
     Release();
     Press({4.0f, 0.0f}); // one frame after the release, well inside 0.05 s
-    EXPECT_EQ(ItemMover::selectedItem.get(), &cup.gameObject());
+    EXPECT_EQ(cupEnds, 1);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &ball.gameObject());
+    EXPECT_TRUE(CameraController::stop);
+    MoveTo({5.0f, 1.0f});
+    EXPECT_EQ(ball.gameObject().transform().position(), glm::vec3(5.0f, 1.0f, 0.0f));
+    EXPECT_FLOAT_EQ(cup.gameObject().transform().position().x, 0.0f) << "the cup fell where it was let go";
     Release();
     Run(0.2f);
+    EXPECT_EQ(cupEnds, 1);
     EXPECT_FALSE(ItemMover::selectedItem);
-    EXPECT_EQ(ball.gameObject().transform().position(), glm::vec3(4.0f, 0.0f, 0.0f));
-    // Once the drop has run, a new touch picks again.
-    Press({4.0f, 0.0f});
-    EXPECT_EQ(ItemMover::selectedItem.get(), &ball.gameObject());
+}
+
+// The drop that a tap on the floor left waiting does not drop what the next touch picks.
+TEST_F(ItemMoverTest, ATouchRightAfterATapOnTheFloorKeepsItsItem) {
+    MakeGround("Floor", {0.0f, -3.0f});
+    Interactable& cup = MakeItem("Cup", {0.0f, 0.0f});
+    Begin();
+    Press({3.0f, 2.0f});
+    Release();
+    Press({0.0f, 0.0f});
+    Run(0.2f);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &cup.gameObject());
+    EXPECT_TRUE(CameraController::stop);
+}
+
+// A released item stays where it was let go, whatever the next finger does before its drop runs.
+TEST_F(ItemMoverTest, TheNextTouchNeverMovesTheReleasedItem) {
+    MakeGround("Floor", {0.0f, -3.0f});
+    Interactable& cup = MakeItem("Cup", {0.0f, 0.0f});
+    Begin();
+    Press({0.0f, 0.0f});
+    MoveTo({1.0f, -2.9f});
+    Release();
+    Press({-4.0f, 2.0f});
+    MoveTo({-3.0f, 2.0f});
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_TRUE(Near(cup.gameObject().transform().position(), {1.0f, -2.9f, 0.0f}));
 }
 
 TEST_F(ItemMoverTest, TouchOnEmptyFloorStillReleasesTheCameraAfterTheDelay) {

@@ -1,10 +1,13 @@
 #include "game/shell/LoadingScene.h"
 
+#include "engine/ads/Ads.h"
+#include "engine/ads/RecordingAdSdk.h"
 #include "engine/core/Camera.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ProjectSettings.h"
+#include "game/ads/MobAdsNetwork.h"
 #include "game/shell/ScreenFader.h"
 #include "game/state/GameManager.h"
 #include "support/FreshLaunch.h"
@@ -17,8 +20,8 @@
 namespace game::test {
 namespace {
 
-const std::string kInterstitialLine =
-    "GameManager::ShowAdsOnScene(): interstitial requested (no advertising module yet)";
+// The wrapper's line when an interstitial opens.
+const std::string kInterstitialLine = "HandleInterstitialOpened event received";
 
 // One frame of the loading screen as the player would see it.
 struct Seen {
@@ -32,6 +35,13 @@ protected:
     LoadingSceneTest() {
         ApplyProjectSettings(world());
         DefineScene("LoadingScene", [this](engine::World& w) { BuildLoadingScreen(w); });
+        // The run's advertisement wrapper, started, with its advertisements loaded (tests' SDK).
+        static_cast<engine::RecordingAdSdk&>(world().service<engine::Ads>().sdk()).answerLoads = true;
+        auto& ads = world().CreateObject("MobAdsNetwork").AddComponent<MobAdsNetwork>();
+        ads.InterstitialIds = {"Salon"};
+        ads.InitializeAds();
+        GameManager::mobAdsInitialized = true;
+        Frames(2);
     }
 
     void BuildLoadingScreen(engine::World& w) {
@@ -142,6 +152,21 @@ TEST_F(LoadingSceneTest, TheCaptionSaysWhetherAnAdvertIsComing) {
         Step();
         EXPECT_EQ(numText->activeSelf(), !due);
         EXPECT_EQ(adsText->activeSelf(), due);
+    }
+}
+
+TEST_F(LoadingSceneTest, TheBannerASceneHidComesBackOnTheWayToTheNext) {
+    DefineEmptyScene("2. Selection Scene");
+    ASSERT_TRUE(MobAdsNetwork::bannerView);
+    for (const bool hidden : {false, true}) {
+        MobAdsNetwork::bannerView->Hide();
+        GameManager::isBannerHide = hidden;
+        LoadingScene::SceneNumber = 1;
+        ASSERT_TRUE(world().scenes().LoadSceneNow("LoadingScene"));
+        Step();
+        EXPECT_EQ(MobAdsNetwork::bannerView->isShowing(), hidden)
+            << "shown only when a scene's own hiding is undone";
+        EXPECT_FALSE(GameManager::isBannerHide);
     }
 }
 

@@ -149,10 +149,10 @@ TEST_F(TownMapTest, OnlyOpenBuildingsAnswerATapAndAnOpenOneLeavesForItsRoom) {
     Tap({kBuildingX[1], kBuildingY}); // a second tap while leaving changes nothing
     EXPECT_EQ(prefs().GetInt("LevelPlayed"), 2);
 
-    Run(1.0f); // the zoom
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 3.0f);
+    Run(1.0f); // the zoom: the whole 7-unit-tall building with a margin, centred on it
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 3.5f * SelectionScript::kZoomMargin);
     EXPECT_FLOAT_EQ(cameraX(), kBuildingX[2]);
-    EXPECT_FLOAT_EQ(cameraObject->transform().position().y, kBuildingY - 1.0f);
+    EXPECT_FLOAT_EQ(cameraObject->transform().position().y, kBuildingY);
     EXPECT_EQ(LoadingScene::SceneNumber, -1);
 
     Run(1.0f); // 0.8 s, then the fade to dark starts
@@ -242,6 +242,55 @@ TEST_P(TownMapStoredCameraTest, StartsWhereTheLastOpeningLeftTheCameraExceptWhil
 INSTANTIATE_TEST_SUITE_P(Visits, TownMapStoredCameraTest,
                          ::testing::Values(StoredCamera{0, kLeftEdge}, StoredCamera{2, 5.0f},
                                            StoredCamera{5, 5.0f}));
+
+TEST_F(TownMapTest, ASwipeThatStartsOnABuildingScrollsTheStreetAndEntersNothing) {
+    Progress(0, 0, 2, 0.0f);
+    Begin();
+    Press({kBuildingX[2], kBuildingY});
+    MoveTo({kBuildingX[2] - 4.0f, kBuildingY});
+    Release();
+    Run(1.5f);
+    EXPECT_NEAR(cameraX(), 4.0f, 1e-3f) << "the street followed the finger";
+    EXPECT_FALSE(town->stop);
+    EXPECT_FALSE(prefs().HasKey("LevelPlayed") && prefs().GetInt("LevelPlayed") != 0);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.4f);
+}
+
+TEST_F(TownMapTest, AHoldOnABuildingEntersNothing) {
+    Progress(0, 0, 2, 0.0f);
+    Begin();
+    Press({kBuildingX[2], kBuildingY});
+    Run(1.0f);
+    Release();
+    Run(1.5f);
+    EXPECT_FALSE(town->stop);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.4f);
+}
+
+TEST_F(TownMapTest, ATapOnAClosedBuildingWobblesItWithTheLockedSound) {
+    Progress(0, 0, 2, 0.0f);
+    town->lockedSound = Clip("door_close.wav");
+    Begin();
+    Tap({kBuildingX[3], kBuildingY});
+    EXPECT_EQ(Effects(), std::vector<std::string>{"sounds/door_close.wav"});
+    Run(0.1f);
+    EXPECT_GT(std::abs(buildings[3]->transform().eulerAngles().z - 180.0f), 178.0f) << "turned off upright";
+    Run(0.6f);
+    EXPECT_NEAR(buildings[3]->transform().localRotation().w, 1.0f, 1e-5f) << "and back upright";
+    EXPECT_FALSE(town->stop);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 5.4f);
+}
+
+// The zoom never shows past the ends of the street: a building at its end is framed against it.
+TEST_F(TownMapTest, TheZoomStaysOnTheStreet) {
+    Progress(0, 0, 5, 0.0f);
+    Begin();
+    Tap({kBuildingX[0], kBuildingY});
+    Run(1.0f);
+    const float half = camera->orthographicSize * 16.0f / 9.0f;
+    EXPECT_FLOAT_EQ(cameraX(), -24.0f + half);
+    EXPECT_LT(cameraX() - half, kBuildingX[0] - 3.0f + 1e-4f) << "the building's left side is in view";
+}
 
 } // namespace
 } // namespace game::test

@@ -119,6 +119,13 @@ def confetti():
     return svg(24, 40, rect(3, 3, 18, 34, C["white"], rx=4, sw=3))
 
 
+@art("common/hint_arrow")
+def hint_arrow():
+    # Points down at what a child should use (a coin slot); drawn above it.
+    return svg(80, 100, path("M22 6 L58 6 L58 50 L76 50 L40 94 L4 50 L22 50 Z", C["yellow"], sw=6),
+               shine(32, 20, 6, 14, 0.6))
+
+
 @art("common/coin")
 def coin():
     return svg(90, 90, circle(45, 47, 38, C["orange"]), circle(45, 43, 38, C["yellow"]),

@@ -26,7 +26,7 @@ def planks(x, y, w, h, col, dark, step=160, vertical=False):
     return out
 
 
-def room_window(x, y, w, h, curtain):
+def room_window(x, y, w, h):
     return [rect(x - 20, y - 20, w + 40, h + 40, C["white"], rx=16),
             rect(x, y, w, h, vgrad(f"win{x}", C["sky"], C["sky_light"]), rx=8, sw=5),
             cloud(x + w * 0.15, y + h * 0.15, w * 0.45, h * 0.2),
@@ -35,10 +35,21 @@ def room_window(x, y, w, h, curtain):
             line([(x + w / 2, y), (x + w / 2, y + h)], stroke=C["white"], sw=12),
             line([(x, y + h / 2), (x + w, y + h / 2)], stroke=C["white"], sw=12),
             rect(x - 20, y - 20, w + 40, h + 40, None, rx=16),
-            rect(x - 60, y - 50, w + 120, 24, C["brown"], rx=12, sw=5),
-            path(f"M{x - 50} {y - 30} L{x + 40} {y - 30} Q{x + 20} {y + h * 0.5} {x + 50} {y + h + 30} L{x - 50} {y + h + 30} Z", curtain),
-            path(f"M{x + w + 50} {y - 30} L{x + w - 40} {y - 30} Q{x + w - 20} {y + h * 0.5} {x + w - 50} {y + h + 30} L{x + w + 50} {y + h + 30} Z", curtain),
-            rect(x - 30, y + h * 0.55, 60, 16, C["yellow"], rx=8, sw=4), rect(x + w - 30, y + h * 0.55, 60, 16, C["yellow"], rx=8, sw=4)]
+            rect(x - 60, y - 50, w + 120, 24, C["brown"], rx=12, sw=5)]
+
+
+# A window's curtain, hung from its top edge (the scene pivots it there, so it sways from the rail).
+# The left one; the scene flips it for the right side. 110 x 410 px, the rail at the top, the window's
+# edge at x 55.
+def window_curtain(col):
+    return svg(110, 410, path("M5 5 L95 5 Q75 205 105 405 L5 405 Z", col),
+               rect(25, 222, 60, 16, C["yellow"], rx=8, sw=4))
+
+
+def wall_picture():
+    return svg(150, 190, g(rect(-70, -90, 140, 180, C["wood"], rx=8), rect(-52, -72, 104, 144, C["sky_light"], sw=4),
+                           circle(0, -10, 28, C["yellow"], sw=4), path("M-52 60 L-20 20 L10 50 L30 30 L52 60 Z", C["green"], sw=4),
+                           transform="translate(75 95)"))
 
 
 @art("dining/background")
@@ -48,13 +59,18 @@ def dining_background():
     return svg(W, 1080, rect(0, 0, W, 860, C["sun_light"], stroke=None), stripes,
                rect(0, 600, W, 260, C["orange"], stroke=None, fill_opacity=0.25),
                rect(-10, 590, W + 20, 20, C["wood_light"], sw=5),
-               room_window(500, 170, 460, 340, C["red"]), room_window(1570, 170, 460, 340, C["teal"]),
-               room_window(2640, 170, 460, 340, C["purple"]),
-               [g(rect(-70, -90, 140, 180, C["wood"], rx=8), rect(-52, -72, 104, 144, C["sky_light"], sw=4),
-                  circle(0, -10, 28, C["yellow"], sw=4), path("M-52 60 L-20 20 L10 50 L30 30 L52 60 Z", C["green"], sw=4),
-                  transform=f"translate({x} 360)") for x in (1230, 2350)],
+               room_window(500, 170, 460, 340), room_window(1570, 170, 460, 340), room_window(2640, 170, 460, 340),
                planks(0, 860, W, 220, C["wood"], C["brown"]),
                rect(-10, 840, W + 20, 26, C["white"], sw=5))
+
+
+@art("dining/wall_decorations")
+def wall_decorations():
+    # The curtains and the pictures hang in front of the room's background as objects of their own,
+    # so that each answers a tap.
+    out = {f"dining/curtain_{name}": window_curtain(C[name]) for name in ("red", "teal", "purple")}
+    out["dining/wall_picture"] = wall_picture()
+    return out
 
 
 @art("dining/floor")
@@ -260,10 +276,9 @@ def fridge_body(open_):
         out += [rect(30, 30, 260, 540, C["sky_light"], rx=18, sw=5)]
         for y in (160, 290, 420):
             out.append(rect(34, y, 252, 12, C["white"], rx=4, sw=4))
-        out += [circle(90, 140, 20, C["red"], sw=4), rect(150, 100, 60, 50, C["yellow"], rx=8, sw=4),
-                rect(230, 90, 36, 60, C["white"], rx=6, sw=4), ellipse(120, 270, 50, 18, C["orange"], sw=4),
-                rect(200, 230, 60, 50, C["pink"], rx=10, sw=4), circle(80, 400, 22, C["green"], sw=4),
-                circle(120, 404, 20, C["green_light"], sw=4), rect(60, 470, 200, 80, C["green_light"], rx=14, sw=4, fill_opacity=0.6)]
+        # Only the fridge's light; what stands on its shelves is the room's own food, which can be taken.
+        out += [ellipse(160, 60, 60, 14, C["sun_light"], stroke=None, fill_opacity=0.7),
+                rect(60, 470, 200, 80, C["white"], rx=14, sw=4, fill_opacity=0.5)]
         out += [path("M310 30 L340 50 L340 570 L310 580 Z", C["grey_light"])]
     else:
         out += [line([(14, 210), (306, 210)], sw=6), rect(40, 90, 18, 90, C["grey"], rx=9, sw=5), rect(40, 250, 18, 120, C["grey"], rx=9, sw=5),

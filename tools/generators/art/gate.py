@@ -3,7 +3,7 @@ words are texts on top, in the game's font; the pictures carry none."""
 
 from .palette import C, OUT
 from .registry import art
-from .shapes import panel_frame
+from .shapes import key_icon, panel_frame
 from .svg import circle, g, line, path, rect, svg
 
 KEY = 130  # px at 1920 x 1080: 87 px on a 1280 x 720 screen
@@ -21,9 +21,7 @@ def panel():
     w, h = 1240, 820
     return svg(w, h, panel_frame(w, h, C["navy"], 150),
                # a key on the header: this door is for grown-ups
-               g(circle(0, 0, 30, C["yellow"], sw=6), circle(0, 0, 11, C["navy"], sw=5),
-                 path("M28 -9 L104 -9 L104 25 L88 25 L88 9 L72 9 L72 25 L56 25 L56 9 L28 9 Z", C["yellow"], sw=6),
-                 transform="translate(110 85)"))
+               key_icon(110, 85, C["navy"]))
 
 
 @art("gate/key")

@@ -3,7 +3,7 @@
 import math
 
 from .palette import C, OW
-from .svg import circle, ellipse, g, line, rect, svg
+from .svg import circle, ellipse, g, line, path, rect, svg
 
 def star_pts(cx, cy, r_out, r_in, n=5, rot=-90):
     pts = []
@@ -65,3 +65,12 @@ def wheel(r, hub=C["grey_light"], tyre=C["hair_black"]):
                    stroke=C["grey_dark"], sw=max(3, r * 0.08)) for a in range(0, 360, 72)]
     return svg(d, d, circle(c, c, r, tyre), circle(c, c, r * 0.55, hub, sw=4), spokes,
                circle(c, c, r * 0.14, C["grey_dark"], sw=3))
+
+
+def key_icon(x, y, hole, s=1.0):
+    """The grown-ups' key, its ring centred on (x, y), the bit to the right; `hole` is the colour seen
+    through the ring (the colour behind it)."""
+    transform = f"translate({x} {y})" + (f" scale({s})" if s != 1 else "")
+    return g(circle(0, 0, 30, C["yellow"], sw=6), circle(0, 0, 11, hole, sw=5),
+             path("M28 -9 L104 -9 L104 25 L88 25 L88 9 L72 9 L72 25 L56 25 L56 9 L28 9 Z", C["yellow"], sw=6),
+             transform=transform)

@@ -16,7 +16,8 @@ def street():
     hills = "M0 560 " + " ".join(f"Q{x + 200} {430 + (x // 400 % 3) * 40} {x + 400} 560" for x in range(0, W, 400)) + f" L{W} 800 L0 800 Z"
     return svg(W, 1080,
                rect(0, 0, W, 1080, sky, stroke=None),
-               sun(150, 130, 80),
+               # Between the first two buildings, clear of the map's character button at the top left.
+               sun(880, 120, 64),
                path(hills, C["green_light"], sw=5),
                [tree(x, 690, 0.7, C["green"] if x % 3 else C["green_dark"]) for x in range(140, W, 520)],
                rect(-10, 680, W + 20, 120, C["grass"], sw=5),

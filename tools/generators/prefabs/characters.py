@@ -254,6 +254,8 @@ def figure(name, f):
             {"type": "BoxCollider2D", "fields": {"size": [width, r(height)], "offset": [0, r(height / 2)]}},
             {"type": "CharacterManager", "fields": manager},
             {"type": "Animator", "fields": {"clips": clips}},
+            # Taken by a finger, the figure giggles and its head bobs.
+            {"type": "GiggleScript", "fields": {"giggles": ["sounds/giggle_1.wav", "sounds/giggle_2.wav"]}},
         ],
         "children": [
             {"name": "Body", "children": body_children},

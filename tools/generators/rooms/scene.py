@@ -30,7 +30,7 @@ import copy
 import sys
 
 from ..outputs import read_json
-from . import popups
+from . import popups, ui_effects
 
 ITEM_TYPES = {"Interactable", "CharacterManager", "AttacherObjects", "ClothAttacherObjects"}
 
@@ -202,6 +202,7 @@ def room_scene(name, note, shell, parts):
         walk(o, "", gather)
     objects = expand_groups(objects, groups)
     popups.wire(objects, inlined, refs)
+    ui_effects.wire(objects)
 
     objects.append({"name": "Room Saver", "components": [
         {"type": "StateSaverAndLoader", "fields": saver_lists(inlined, refs, parents)}]})

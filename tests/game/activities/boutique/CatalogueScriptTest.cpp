@@ -42,19 +42,19 @@ protected:
 };
 
 // A tap opens the book and holds the room still; the catalogue stops swinging and stands straight.
-// A tap on the book closes it and the room plays again.
+// A tap on the book closes it and the room plays again. (A tap reaches a prop as the finger lifts,
+// the press and its release together, so the camera is free again at once.)
 TEST_F(CatalogueScriptTest, TheBookOpensOverAStillRoomAndATapOnItClosesIt) {
     Begin();
     Press({-3.0f, -3.0f});
-    EXPECT_TRUE(CameraController::stop);
+    Release();
+    EXPECT_FALSE(CameraController::stop);
     EXPECT_EQ(Effects(), std::vector<std::string>{"sounds/whoosh.wav"});
     EXPECT_TRUE(book->activeSelf());
     EXPECT_TRUE(CatalogueScript::isBookOpen);
     EXPECT_FALSE(scarf->isAllowToDrag);
     EXPECT_FALSE(swing->enabled());
     EXPECT_NEAR(catalogue->transform().localEulerAngles().z, 0.0f, 1e-4f);
-    Release();
-    EXPECT_FALSE(CameraController::stop);
 
     Run(0.5f);
     Press({1.0f, 1.0f});

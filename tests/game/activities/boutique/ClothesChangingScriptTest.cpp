@@ -40,14 +40,24 @@ INSTANTIATE_TEST_SUITE_P(Presses, ClothesChangingPressTest,
                                            PressCase{"TheArrowsShareTheIndex", "nnp", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ClothesChangingScriptTest, APressHoldsTheCameraAndClicksAndTheReleaseLetsItGo) {
+// A tap on an arrow reaches it as the finger lifts: it clicks, steps, and leaves the camera free.
+TEST_F(ClothesChangingScriptTest, ATapClicksAndStepsAndLeavesTheCameraFree) {
     Rack rack = MakeRack("Rack", {0.0f, 1.0f}, false, 2);
     Begin();
     Press({1.5f, 1.0f});
-    EXPECT_TRUE(CameraController::stop);
+    Release();
     EXPECT_EQ(Effects(), std::vector<std::string>{"sounds/snap.wav"});
     EXPECT_EQ(Shown(rack), (std::vector<bool>{false, true}));
-    Release();
+    EXPECT_FALSE(CameraController::stop);
+}
+
+// The press itself holds the camera until its release, so that the tap does not scroll the room.
+TEST_F(ClothesChangingScriptTest, ThePressHoldsTheCameraUntilTheRelease) {
+    Rack rack = MakeRack("Rack", {0.0f, 1.0f}, false, 2);
+    Begin();
+    rack.next->OnMouseDown();
+    EXPECT_TRUE(CameraController::stop);
+    rack.next->OnMouseUp();
     EXPECT_FALSE(CameraController::stop);
 }
 

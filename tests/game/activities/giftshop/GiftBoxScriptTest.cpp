@@ -23,16 +23,16 @@ protected:
     }
 };
 
-// Each press shows the next design, round again after the last, and keeps it; the camera holds
-// still while the box is pressed.
+// Each tap shows the next design, round again after the last, and keeps it; the press and its end
+// come together as the finger lifts, so the camera is free again at once.
 TEST_F(GiftBoxScriptTest, EachPressShowsTheNextDesignAndKeepsIt) {
     Begin();
     EXPECT_EQ(shown(), design(0));
     for (int press : {1, 2, 0}) {
         Press({2.0f, -1.5f});
-        EXPECT_TRUE(CameraController::stop);
-        EXPECT_TRUE(Played("pop.wav"));
         Release();
+        EXPECT_TRUE(Played("pop.wav"));
+        EXPECT_FALSE(CameraController::stop);
         EXPECT_EQ(shown(), design(press));
         EXPECT_EQ(prefs().GetInt("IndexOfSprite"), press);
         Run(0.1f); // the finger's touch has ended everywhere

@@ -47,7 +47,6 @@ TEST_F(LidHandlerTest, AFingerOnTheLidOpensTheJarUnlessTheLidIsSwitchedOff) {
 
     lidHandler->setEnabled(true);
     Press({0.0f, 0.6f});
-    EXPECT_TRUE(CameraController::stop);
     Release();
     Run(Chain(3));
     EXPECT_FALSE(CameraController::stop);

@@ -113,7 +113,7 @@ protected:
     engine::GameObject* open = nullptr;
 };
 
-TEST_F(PictureLockerTest, TouchesOnTheShownPictureSwapItAndUnlockAtOnce) {
+TEST_F(PictureLockerTest, TapsOnTheShownPictureSwapItAndUnlockAtOnce) {
     Begin();
     EXPECT_TRUE(closed->activeSelf());
     EXPECT_FALSE(open->activeSelf());
@@ -123,14 +123,16 @@ TEST_F(PictureLockerTest, TouchesOnTheShownPictureSwapItAndUnlockAtOnce) {
     Release();
     EXPECT_EQ(locker->CurrentState(), lockerState::close);
 
+    // A tap answers when the finger lifts.
     Press({-2.5f, 0.5f});
+    EXPECT_EQ(locker->CurrentState(), lockerState::close);
+    Release();
     EXPECT_TRUE(log.Contains("contains On Close"));
-    EXPECT_TRUE(CameraController::stop);
+    EXPECT_FALSE(CameraController::stop);
     EXPECT_EQ(locker->CurrentState(), lockerState::open);
     EXPECT_TRUE(open->activeSelf());
     EXPECT_FALSE(closed->activeSelf());
     EXPECT_TRUE(cup->isAllowToDrag);
-    Release();
     Run(0.1f);
 
     Press({-2.5f, 0.5f}); // the closed picture is hidden now
@@ -139,9 +141,29 @@ TEST_F(PictureLockerTest, TouchesOnTheShownPictureSwapItAndUnlockAtOnce) {
     EXPECT_FALSE(log.Contains("contains On Open"));
 
     Press({2.5f, -0.5f});
+    Release();
     EXPECT_TRUE(log.Contains("contains On Open"));
     EXPECT_EQ(locker->CurrentState(), lockerState::close);
     EXPECT_FALSE(cup->isAllowToDrag);
+}
+
+// The shared tap rule: a swipe that starts on the door scrolls the room instead, and a door
+// narrower than the smallest touch target is reached from beside it.
+TEST_F(PictureLockerTest, ASwipeFromTheDoorScrollsAndANarrowDoorIsReachedBesideIt) {
+    SetBackgroundSize({40.0f, 10.8f});
+    Begin();
+    Press({-2.5f, 0.5f});
+    MoveTo({1.5f, 0.5f});
+    Release();
+    EXPECT_EQ(locker->CurrentState(), lockerState::close);
+    EXPECT_NEAR(cameraObject->transform().position().x, -4.0f, 1e-3f);
+
+    closed->GetComponent<engine::SpriteRenderer>()->size = {0.3f, 2.0f};
+    Run(0.1f);
+    const float x = closed->transform().position().x;
+    Press({x + 0.34f, 0.0f}); // 0.19 beside a door 0.3 wide: within its reach
+    Release();
+    EXPECT_EQ(locker->CurrentState(), lockerState::open);
 }
 
 TEST_F(LockerTest, ADisabledCupboardHearsNoTouches) {

@@ -63,7 +63,7 @@ TEST_F(SwitchTest, AnObjectSwitchShowsItsObjectsAndSilencesTheMusicWhileOn) {
     Begin();
 
     Press({3.0f, 2.0f});
-    EXPECT_TRUE(CameraController::stop);
+    Release();
     EXPECT_FALSE(switcher->touchCount);
     EXPECT_TRUE(light.activeSelf());
     EXPECT_FLOAT_EQ(music->volume, 0.0f);
@@ -72,7 +72,6 @@ TEST_F(SwitchTest, AnObjectSwitchShowsItsObjectsAndSilencesTheMusicWhileOn) {
     EXPECT_EQ(Own().clip->path, "sounds/air_conditioner_hum.ogg");
     EXPECT_TRUE(Own().isPlaying());
     EXPECT_EQ(Own().playingOneShots(), (std::vector<std::string>{"sounds/switch_click.wav"}));
-    Release();
     EXPECT_FALSE(CameraController::stop);
 
     Tap();

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AcStartTest,
                                            AcCase{"stored off", true, 0, false, 1},
                                            AcCase{"stored on", true, 1, true, 0}));
 
-TEST_F(ACHandlerScriptTest, AcPressFlipsThePictureStoresAndHoldsTheCamera) {
+TEST_F(ACHandlerScriptTest, AcTapFlipsThePictureStoresAndClicks) {
     engine::GameObject& indicator = MakeObject("Indicator", {0.0f, 1.0f});
     engine::SpriteRenderer& shown = AddSprite(indicator, 3);
     engine::GameObject& acObject = MakeObject("AC", {3.0f, 2.0f});
@@ -51,11 +51,10 @@ TEST_F(ACHandlerScriptTest, AcPressFlipsThePictureStoresAndHoldsTheCamera) {
     Begin();
 
     Press({3.0f, 2.0f});
-    EXPECT_TRUE(CameraController::stop);
+    Release();
     EXPECT_TRUE(ac.touchCount);
     EXPECT_EQ(shown.sprite, ac.indicatorSprite[0]);
     EXPECT_EQ(prefs().GetInt("isAcOn"), 1);
-    Release();
     EXPECT_FALSE(CameraController::stop);
 
     ac.OnMouseDown();

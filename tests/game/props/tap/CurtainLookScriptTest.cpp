@@ -36,11 +36,12 @@ TEST_F(CurtainLookScriptTest, TheCurtainLooksAsItsStateAndSwishesOnATap) {
     EXPECT_TRUE(Effects().empty());
 
     Press({-2.0f, 0.0f}); // the gathered strip
+    Release();            // a tap reaches the curtain as the finger lifts
     EXPECT_FALSE(curtain.isCurtainOpen);
     EXPECT_TRUE(closed->activeSelf());
     EXPECT_FALSE(open->activeSelf());
     EXPECT_EQ(Effects(), std::vector<std::string>{"sounds/whoosh.wav"});
-    Release();
+    Frame();
     EXPECT_FALSE(dress.isAllowToDrag); // drawn, it locks what is behind it
 }
 

@@ -8,7 +8,7 @@ the parts and rooms/scene.py puts them together. Also writes the catalogue's swi
 
 from ...outputs import generated_by, json_text
 from ...prefabs import character_bar, checklist
-from .. import popups
+from .. import popups, ui_effects
 from .. import shell as shell_parts
 from ..scene import room_scene
 from . import common, racks, shop
@@ -103,7 +103,7 @@ def animations():
 def build():
     note = generated_by("make-boutique", "tools/generators/rooms/boutique/")
     parts = [_Part(women()), _Part(middle()), _Part(men(), [bar()]), popups.settings("bar"),
-             popups.information("boutique", 3)]
+             popups.information("boutique", 3), ui_effects.ui_effects()]
     scene = room_scene(SCENE, note, shell(), parts)
     out = {f"scenes/{SCENE}.json": json_text(scene, 1)}
     out.update(animations())

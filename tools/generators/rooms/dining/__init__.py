@@ -1,14 +1,15 @@
 """The dining room: "7. Dining Room Scene". The shell of the room is here; each module gives the objects of
-one corner of the room (table, kitchen, machines, entertainment), and rooms/scene.py puts them together."""
+one corner of the room (table, kitchen, machines, entertainment) or its walls, and rooms/scene.py puts them together."""
 
 from ...outputs import generated_by, json_text
-from .. import popups
+from .. import popups, ui_effects
 from .. import shell as shell_parts
 from ..scene import room_scene
-from . import common, entertainment, kitchen, machines, table
+from . import common, entertainment, kitchen, machines, table, walls
 
 SCENE = "7. Dining Room Scene"
-PARTS = [table, kitchen, machines, entertainment, popups.settings("bar"), popups.information("dining", 3)]
+PARTS = [table, kitchen, machines, entertainment, walls, popups.settings("bar"), popups.information("dining", 3),
+         ui_effects.ui_effects()]
 
 # The room is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
 CAMERA_LIMIT = 18.0 - 9.6

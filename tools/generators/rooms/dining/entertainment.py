@@ -52,9 +52,10 @@ def air_conditioner():
     scale = 0.75
     return {
         "name": "Air Conditioner", "position": [5.35, 4.3], "scale": [scale, scale],
-        "//": "A tap turns it on or off; the light on its right shows green while it is on.",
+        "//": "A tap turns it on or off with a click; the light on its right shows green and it hums while on.",
         "components": [common.sprite(ART + "air_conditioner.svg", ORDER_WALL),
                        common.box([4.6, 1.5]),
+                       {"type": "AudioSource", "fields": {"clip": "sounds/air_conditioner_hum.ogg", "loop": True}},
                        {"type": "ACHandlerScript", "fields": {
                            "indicator": "./Indicator",
                            "indicatorSprite": [ART + "ac_indicator_on.svg", ART + "ac_indicator_off.svg"]}}],
@@ -95,7 +96,9 @@ def piano():
                       "components": [{"type": "ParticleSystem", "fields": {
                           "duration": 2.0, "loop": True, "startLifetime": 2.4, "startSpeed": 1.0,
                           "startSize": 0.45, "startColor": "#ffe14dff", "endColor": "#a56bff00",
-                          "gravity": -0.1, "rateOverTime": 2.5, "shape": "Cone", "radius": 1.2, "angle": 20,
+                          # A few notes at once, so the tap is answered before the tune's own notes rise.
+                          "gravity": -0.1, "rateOverTime": 2.5, "bursts": [{"time": 0, "count": 3}],
+                          "shape": "Cone", "radius": 1.2, "angle": 20,
                           "sprite": ART + "music_note.svg",
                           "sortingLayerName": "Default", "sortingOrder": ORDER_WALL + 5}}]}],
     }
@@ -159,8 +162,12 @@ def music_player():
         "name": "Music Player", "position": [0, CABINET_TOP],
         "//": "The disk area's sound player: the song of the disk in the slot.",
         "components": [{"type": "AudioSource", "fields": {"clip": songs[0], "loop": True}}],
+        # A tap on the player itself only makes it jiggle with a click: the disks are what it plays.
         "children": [{"name": "Body", "scale": [PLAYER_SCALE, PLAYER_SCALE],
-                      "components": [common.sprite(ART + "music_player.svg", ORDER_PLAYER, pivot=[0.5, 0])]},
+                      "components": [common.sprite(ART + "music_player.svg", ORDER_PLAYER, pivot=[0.5, 0]),
+                                     common.box([3.6, 2.2], [0, 1.4]),
+                                     {"type": "TapWobbleScript", "fields": {
+                                         "wobbleSound": "sounds/switch_click.wav", "wobbleDegrees": 4.0}}]},
                      {"name": "Slot", "position": [0, slot_y], "scale": [PLAYER_SCALE, PLAYER_SCALE],
                       "components": [common.sprite(ART + "music_player_slot.svg", ORDER_SLOT)]},
                      disk_area,

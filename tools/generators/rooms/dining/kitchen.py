@@ -271,7 +271,8 @@ def water_dispenser():
                         {"type": "FillGlassScript", "fields": {"maxHeightForLiquid": LIQUID_FULL, "liquidOffset": 0.01}},
                         sound=SOUND_POUR, ident="kitchen_water_glass")
     tap = common.area("Water Tap", tray, [1.0, 0.9], [[0, 0]], INSIDE - 2, offset=[0, 0.45],
-                      extra_components=[{"type": "WaterPouringScript", "fields": {"waterType": f"../{LEVER_NAME}"}}],
+                      extra_components=[{"type": "WaterPouringScript", "fields": {
+                          "waterType": f"../{LEVER_NAME}", "runningWater": "../Running Water"}}],
                       point_children={0: [water_glass]})
     tap["id"] = "kitchen_tap"
     lever = {"name": LEVER_NAME, "position": dispenser_at(205, 200), "scale": [0.7, 0.7],

@@ -20,6 +20,7 @@ SOUND_COIN_IN = "sounds/coin_drop.wav"
 SOUND_LID = "sounds/cap_pop.wav"
 SOUND_CRANK = "sounds/candy_crank.ogg"
 SOUND_BEEP = "sounds/vending_beep.wav"
+SOUND_HINT = "sounds/coin_hint.wav"
 
 FURNITURE_ORDER = 5
 # Where the room's own table, plates and mouths are (their owners fill these groups).
@@ -86,6 +87,23 @@ def coin_slot(machine, position, size, trigger, indicator_sprite, note=None):
     return slot
 
 
+def coin_hint(machine, control, box_size, box_offset):
+    """The machine's body answers a tap: it wiggles the dispense control and, while no coin is in,
+    points at the coin slot (CoinHintScript). Its box covers the part that looks touchable (the
+    globe of sweets, the window of goods, the control) and stops above the tray, so what the machine
+    hands out is picked as easily as anything else."""
+    return [common.box(box_size, box_offset),
+            {"type": "CoinHintScript", "fields": {
+                "coinArea": f"../{machine} Coin Slot", "control": f"../{control}", "pointer": f"../{machine} Hint Arrow",
+                "hintSound": SOUND_HINT}}]
+
+
+def hint_arrow(machine, slot, order):
+    """Hidden until a hint shows it, just above the coin slot at `slot`, pointing down at it."""
+    return {"name": f"{machine} Hint Arrow", "position": [slot[0], round(slot[1] + 0.35, 3)], "scale": [0.6, 0.6],
+            "components": [common.sprite("art/common/hint_arrow.svg", order, pivot=[0.5, 0])]}
+
+
 def ground(name, position, width):
     """A surface items stand on: the object's height is the surface, its box hangs below it."""
     return {"name": name, "tag": "Ground", "position": list(position),
@@ -147,6 +165,7 @@ def side_table():
 CANDY_X = 14.1
 CANDY = Drawing(260, 520, 0.75)
 CANDY_SCALE = 0.6
+CANDY_SLOT = [0, 1.96]
 
 
 def candy_machine():
@@ -168,14 +187,18 @@ def candy_machine():
              "scale": [CANDY.scale, CANDY.scale]}
     # A coin held over the slot's plate touches the box; the coins it took rest at the plate's foot,
     # all in one place, just below it.
-    slot_area = coin_slot("Candy", [0, 1.96], [0.5, 0.58], "../Candy Crank",  # 1.67 to 2.25 above the floor
+    slot_area = coin_slot("Candy", CANDY_SLOT, [0.5, 0.58], "../Candy Crank",  # 1.67 to 2.25 above the floor
                           "art/dining/candy_indicator_on.svg")
     coins = {"name": "Candy Coins", "position": CANDY.at(130, 355), "//link": True,
              "children": coin_positions(0)}
     return {"name": "Candy Machine", "position": [CANDY_X, common.FLOOR_Y], "//link": True,
             "children": [
-                picture("art/dining/candy_machine.svg", CANDY.scale, body_order, pivot=[0.5, 0],
-                        name="Candy Machine Body"),
+                dict(picture("art/dining/candy_machine.svg", CANDY.scale, body_order, pivot=[0.5, 0],
+                             name="Candy Machine Body"),
+                     # In the picture's own units: from its foot (y 520) up, the globe, the slot and the crank.
+                     components=[common.sprite("art/dining/candy_machine.svg", body_order, pivot=[0.5, 0])]
+                     + coin_hint("Candy", "Candy Crank", [2.4, 3.4], [0, 3.5])),
+                hint_arrow("Candy", CANDY_SLOT, body_order + 3),
                 {"name": "Candy Pool", "children": candies},
                 ground("Candy Tray", CANDY.at(130, 438), CANDY.size(64, 0)[0]),
                 picture("art/dining/candy_indicator_off.svg", CANDY.scale, body_order + 2, name="Candy Indicator",
@@ -220,8 +243,12 @@ def vending_machine():
              "children": coin_positions(0.012)}
     return {"name": "Vending Machine", "position": [VENDING_X, common.FLOOR_Y], "//link": True,
             "children": [
-                picture("art/dining/vending_machine.svg", VENDING.scale, body_order, pivot=[0.5, 0],
-                        name="Vending Machine Body"),
+                dict(picture("art/dining/vending_machine.svg", VENDING.scale, body_order, pivot=[0.5, 0],
+                             name="Vending Machine Body"),
+                     # In the picture's own units: the window of goods and the button panel, above the tray.
+                     components=[common.sprite("art/dining/vending_machine.svg", body_order, pivot=[0.5, 0])]
+                     + coin_hint("Vending", "Vending Button", [3.6, 4.2], [0, 4.2])),
+                hint_arrow("Vending", VENDING.at(315, 67), body_order + 3),
                 {"name": "Vending Pool", "children": goods},
                 ground("Vending Tray", VENDING.at(190, 522), VENDING.size(236, 0)[0]),
                 picture("art/dining/vending_indicator_used.svg", VENDING.scale, body_order + 2,
