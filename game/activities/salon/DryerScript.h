@@ -13,6 +13,9 @@ public:
 
     void OnMouseDown() override;
     void OnMouseUp() override;
+    // The dryer is in the finger from the moment it goes down (the salon's controller carries it while
+    // the activity is guided, its Interactable in free play), so it hums at once, not on a tap.
+    bool pressesAtOnce() const override { return true; }
     // Silences the dryer and stops its air; the salon's controller also calls it when the hair is dry.
     void StopSound();
 

@@ -33,6 +33,9 @@ public:
     void Update() override;
     void OnMouseDown() override;
     void OnMouseUp() override;
+    // Rubbing is a finger that goes down on the foam and keeps moving, never a tap: the press is
+    // handed over as the finger goes down.
+    bool pressesAtOnce() const override { return true; }
 
 private:
     glm::vec3 PointerInViewport() const;

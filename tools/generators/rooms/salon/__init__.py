@@ -8,13 +8,14 @@ the room's animation clips."""
 
 from ...outputs import generated_by, json_text
 from ...prefabs import checklist
-from .. import popups
+from .. import popups, ui_effects
 from .. import shell as shell_parts
 from ..scene import room_scene
 from . import common, customers, hair, pedicure, reception, waiting
 
 SCENE = "3. Saloon Scene"
-PARTS = [waiting, pedicure, reception, hair, customers, popups.settings("bar"), popups.information("salon", 3)]
+PARTS = [waiting, pedicure, reception, hair, customers, popups.settings("bar"), popups.information("salon", 3),
+         ui_effects.ui_effects()]
 
 # The salon is 36 units wide (the background is 3600 px at 100 px a unit); the view is 19.2 wide.
 CAMERA_LIMIT = 18.0 - 9.6
