@@ -24,7 +24,10 @@ import sys
 import tempfile
 
 APP_ID = "org.playtown.Playtown"
-SCRIPT = """wait 0.5
+# The grown-ups' privacy question of a first launch answered, so the menu's own buttons show.
+SCRIPT = """setpref Consent int 1
+load 1. Main Menu Scene
+wait 0.5
 expect - scene == "1. Main Menu Scene"
 expect /Canvas/RateUsButton activeInHierarchy == true
 screenshot {shot}
