@@ -396,12 +396,23 @@ void SceneBuilder::ApplyOverride(GameObject& root, const std::string& path, cons
         return;
     }
     for (const auto& [key, value] : desc.items()) {
-        if (!detail::KnownKey(
-                key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"})) {
+        if (!detail::KnownKey(key, {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                    "components", "children"})) {
             Error(scope, target, "override: unknown key \"" + key + "\"");
         }
     }
     ApplyObjectKeys(*target, desc, scope, true);
+    // Objects added below this one, after its own children; they are the scene's, like the
+    // instance's own "children".
+    if (const auto children = desc.find("children"); children != desc.end()) {
+        if (!children->is_array()) {
+            Error(scope, target, "override \"children\" must be a list of objects");
+        } else {
+            for (const auto& child : *children) {
+                BuildObject(child, target, scope);
+            }
+        }
+    }
     const auto components = desc.find("components");
     if (components == desc.end()) {
         return;

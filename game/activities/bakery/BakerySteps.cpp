@@ -14,27 +14,6 @@ bool BakeryIsGuided(engine::World& world) {
     return ActivityKeyValue(world, scenes::kCakeBakery) == 0;
 }
 
-engine::Bounds ColliderBounds(const engine::GameObject& object) {
-    if (const auto* collider = object.GetComponent<engine::Collider2D>()) {
-        return collider->bounds();
-    }
-    return {object.transform().position(), glm::vec3{0.0f}};
-}
-
-bool Overlaps(const engine::GameObject& a, const engine::GameObject& b) {
-    const engine::Bounds p = ColliderBounds(a);
-    const engine::Bounds q = ColliderBounds(b);
-    const glm::vec3 lo = glm::max(p.min(), q.min());
-    const glm::vec3 hi = glm::min(p.max(), q.max());
-    return lo.x <= hi.x && lo.y <= hi.y;
-}
-
-void SetAnimatorEnabled(engine::GameObject* object, bool on) {
-    if (auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr) {
-        animator->setEnabled(on);
-    }
-}
-
 void PutSpritesOnLayer(engine::GameObject& object, const std::string& layer) {
     for (engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         sprite->sortingLayerName = layer;

@@ -127,6 +127,38 @@ TEST_F(SceneFilesTest, PrefabInstancesAreSeparateCopiesWithOverrides) {
               world().Find("/FemaleCharacter 1/Body"));
 }
 
+// An override may add objects below any object of the copy: they come after its own children, and
+// what they refer to resolves in the scene, like the instance's own additions.
+TEST_F(SceneFilesTest, AnOverrideAddsChildrenBelowAnObjectOfTheCopy) {
+    ASSERT_TRUE(Load("Salon", R"json({ "scene": "Salon", "objects": [
+        { "name": "Shower" },
+        { "prefab": "Characters/Woman", "name": "Customer",
+          "overrides": { "Body/Head": { "children": [
+              { "name": "HeadCollider", "tag": "hairCollider",
+                "components": [ { "type": "TestProbe", "fields": { "target": "/Shower", "other": "/Customer" } } ] } ] },
+                         "Body": { "children": [ { "name": "foam (2)" } ] } } },
+        { "prefab": "Characters/Woman", "name": "Other" } ] })json"))
+        << error;
+
+    engine::GameObject* head = world().Find("/Customer/Body/Head");
+    ASSERT_TRUE(head);
+    ASSERT_EQ(head->childCount(), 1);
+    engine::GameObject* added = head->child(0);
+    EXPECT_EQ(added->name(), "HeadCollider");
+    EXPECT_EQ(added->tag(), "hairCollider");
+    EXPECT_EQ(added->GetComponent<Probe>()->target.get(), world().Find("/Shower"));
+    EXPECT_EQ(added->GetComponent<Probe>()->other.get(), world().Find("/Customer")->GetComponent<Probe>());
+    engine::GameObject* body = world().Find("/Customer/Body");
+    ASSERT_EQ(body->childCount(), 2);
+    EXPECT_EQ(body->child(0)->name(), "Head") << "the prefab's own children stay first";
+    EXPECT_EQ(body->child(1)->name(), "foam (2)");
+    EXPECT_EQ(world().Find("/Other/Body")->childCount(), 1) << "another copy gets none of it";
+
+    EXPECT_FALSE(Load("Bad", R"({ "scene": "Bad", "objects": [
+        { "prefab": "Characters/Woman", "overrides": { "Body": { "children": { "name": "X" } } } } ] })"));
+    EXPECT_NE(error.find("override \"children\" must be a list of objects"), std::string::npos) << error;
+}
+
 TEST_F(SceneFilesTest, LoadsSceneFilesByNameWithSpacesAndDots) {
     WriteAsset("scenes/7. Dining Room Scene.json",
                R"({ "scene": "7. Dining Room Scene", "objects": [ { "name": "Table" } ] })");
