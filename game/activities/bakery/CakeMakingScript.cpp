@@ -14,6 +14,7 @@
 #include "game/input/Interactable.h"
 #include "game/input/ItemMover.h"
 #include "game/input/PlacingObjectData.h"
+#include "game/input/PointerInWorld.h"
 #include "game/props/stateful/ObjectGenerator.h"
 #include "game/state/GameManager.h"
 
@@ -225,14 +226,7 @@ void CakeMakingScript::EnableItemMover() {
 // ------------------------------------------------------------ touches
 
 glm::vec3 CakeMakingScript::PointerInWorld() const {
-    const engine::Camera* camera = world().mainCamera();
-    if (!camera) {
-        return glm::vec3{0.0f};
-    }
-    const glm::vec2 pointer = world().input().pointerPosition();
-    glm::vec3 w = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
-    w.z = 0.0f;
-    return w;
+    return game::PointerInWorld(world());
 }
 
 void CakeMakingScript::Update() {

@@ -21,6 +21,7 @@
 #include "game/input/Interactable.h"
 #include "game/input/ItemMover.h"
 #include "game/input/PlacingObjectData.h"
+#include "game/input/PointerInWorld.h"
 #include "game/props/stateful/EnableDisableItems.h"
 #include "game/props/stateful/ObjectGenerator.h"
 #include "game/props/stateful/SwitcherObject.h"
@@ -343,14 +344,7 @@ void SaloonScript::Unfreeze() {
 // ------------------------------------------------------------ touches
 
 glm::vec3 SaloonScript::PointerInWorld() const {
-    const engine::Camera* camera = world().mainCamera();
-    if (!camera) {
-        return glm::vec3{0.0f};
-    }
-    const glm::vec2 pointer = world().input().pointerPosition();
-    glm::vec3 w = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0.0f});
-    w.z = 0.0f;
-    return w;
+    return game::PointerInWorld(world());
 }
 
 void SaloonScript::Update() {
