@@ -1,58 +1,34 @@
 #pragma once
 
-// What the benchmarks of real rooms share: a room loaded headless from its scene file in a data folder
-// of its own with an in-memory store, set going through the automation driver exactly as a script
+// What the benchmarks of real rooms share: a room opened headless from its scene file
+// (game::HeadlessScene), set going through the automation driver exactly as a script
 // would, and frames timed one by one. Include AllocationCounter.h before this header, in the one
 // source file of the benchmark.
-#include "engine/core/Device.h"
-#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/ScriptParser.h"
-#include "engine/platform/PersistentStore.h"
-#include "engine/scene/SceneFiles.h"
 #include "engine/tween/Tweens.h"
-#include "game/ProjectSettings.h"
-#include "game/state/SharedState.h"
+#include "game/shell/HeadlessScene.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace bench {
 
-inline constexpr double kFrame = 1.0 / 60.0;
+inline constexpr double kFrame = game::HeadlessScene::kFrame;
 
-struct RealRoom {
-    std::unique_ptr<engine::World> world;
-    std::filesystem::path folder;
-};
-
-// `scene` loaded now, as a fresh launch; `label` names the benchmark in messages and folders. Exits
-// the program when the scene does not load.
-inline RealRoom OpenRealRoom(const std::string& scene, const std::string& label) {
-    RealRoom room;
-    room.folder =
-        std::filesystem::temp_directory_path() / ("playtown-" + label + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(room.folder);
-    std::filesystem::create_directories(room.folder);
-    engine::WorldSettings settings;
-    settings.headless = true;
-    room.world = std::make_unique<engine::World>(settings);
-    game::ApplyProjectSettings(*room.world);
-    engine::SceneFiles::Install(*room.world);
-    room.world->AddService(std::make_unique<engine::Prefs>(*room.world, engine::PersistentStore::InMemory()));
-    room.world->service<engine::Device>().setDataFolder(room.folder);
-    game::ResetForNewLaunch();
-    if (!room.world->scenes().LoadSceneNow(scene)) {
+// `scene` opened headless as a fresh launch; `label` names the benchmark in messages. Exits the
+// program when the scene does not load.
+inline std::unique_ptr<game::HeadlessScene> OpenRealRoom(const std::string& scene, const std::string& label) {
+    auto room = std::make_unique<game::HeadlessScene>(scene);
+    if (!room->loaded()) {
         std::cerr << label << ": cannot load " << scene << "\n";
         std::exit(1);
     }
@@ -101,14 +77,14 @@ void TimeRoomFrames(benchmark::State& state, const std::string& scene, const std
     long long tweenFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        RealRoom room = OpenRealRoom(scene, label);
-        PlayScript(*room.world, setUp, label);
+        auto room = OpenRealRoom(scene, label);
+        PlayScript(room->world(), setUp, label);
         state.ResumeTiming();
-        auto& tweens = room.world->service<engine::Tweens>();
+        auto& tweens = room->world().service<engine::Tweens>();
         const long long before = allocations.load();
         for (int i = 0; i < frames; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            room.world->Step(kFrame);
+            room->world().Step(kFrame);
             const auto end = std::chrono::steady_clock::now();
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             tweenFrames += tweens.activeCount() > 0 ? 1 : 0;
@@ -116,9 +92,8 @@ void TimeRoomFrames(benchmark::State& state, const std::string& scene, const std
         allocated += allocations.load() - before;
         timedFrames += frames;
         state.PauseTiming();
-        check(*room.world);
-        std::filesystem::remove_all(room.folder);
-        room.world.reset();
+        check(room->world());
+        room.reset();
         state.ResumeTiming();
     }
     ReportFrames(state, frameMs, allocated);

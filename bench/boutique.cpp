@@ -54,9 +54,9 @@ void BM_BoutiqueFrameWhileADressedCharacterIsDragged(benchmark::State& state) {
     long long allocated = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::RealRoom room = bench::OpenRealRoom(kRoom, kLabel);
-        bench::PlayScript(*room.world, kDressAndPickUp, kLabel);
-        engine::World& world = *room.world;
+        auto room = bench::OpenRealRoom(kRoom, kLabel);
+        engine::World& world = room->world();
+        bench::PlayScript(world, kDressAndPickUp, kLabel);
         std::ostringstream out;
         std::ostringstream err;
         // The driver's moves run in frames the step below times one by one; what the driver itself does
@@ -81,8 +81,7 @@ void BM_BoutiqueFrameWhileADressedCharacterIsDragged(benchmark::State& state) {
             std::exit(1);
         }
         CheckCarried(world);
-        std::filesystem::remove_all(room.folder);
-        room.world.reset();
+        room.reset(); // closes the room and removes its data folder, untimed
         state.ResumeTiming();
     }
     bench::ReportFrames(state, frameMs, allocated);

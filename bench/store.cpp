@@ -1,12 +1,15 @@
 // Cost of the persistent store in the frame loop: writes stay in memory and Flush() persists the
 // frame's changes in one transaction. The store file lives in a temporary folder on the local disk
 // (set TMPDIR to measure another one).
+#include "engine/platform/LogCapture.h"
 #include "engine/platform/PersistentStore.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -27,9 +30,8 @@ public:
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    std::optional<engine::PersistentStore> Open() const {
-        return engine::PersistentStore::Open(folder_ / engine::PersistentStore::kFileName);
-    }
+    std::filesystem::path File() const { return folder_ / engine::PersistentStore::kFileName; }
+    engine::PersistentStore Open() const { return engine::PersistentStore::Open(File()); }
 
 private:
     std::filesystem::path folder_;
@@ -46,8 +48,8 @@ std::vector<std::string> Keys(int count) {
 // A frame that writes `keys` distinct keys and then flushes; "per_write" is the amortised cost.
 void BM_FrameOfWritesThenFlush(benchmark::State& state) {
     StoreFile file;
-    std::optional<engine::PersistentStore> store = file.Open();
-    if (!store) {
+    engine::PersistentStore store = file.Open();
+    if (!store.isSaving()) {
         state.SkipWithError("cannot open the store");
         return;
     }
@@ -56,9 +58,9 @@ void BM_FrameOfWritesThenFlush(benchmark::State& state) {
     for (auto _ : state) {
         ++frame;
         for (const std::string& key : keys) {
-            store->SetInt(key, frame);
+            store.SetInt(key, frame);
         }
-        if (!store->Flush()) {
+        if (!store.Flush()) {
             state.SkipWithError("flush failed");
             return;
         }
@@ -91,24 +93,58 @@ BENCHMARK(BM_WriteOnly)->Unit(benchmark::kMicrosecond);
 // A frame in which nothing changed (or every key was written with the value it had): no disk work.
 void BM_FrameWithoutChanges(benchmark::State& state) {
     StoreFile file;
-    std::optional<engine::PersistentStore> store = file.Open();
-    if (!store) {
+    engine::PersistentStore store = file.Open();
+    if (!store.isSaving()) {
         state.SkipWithError("cannot open the store");
         return;
     }
-    store->SetFloat("CameraXPosition", 3.5f);
-    if (!store->Flush()) {
+    store.SetFloat("CameraXPosition", 3.5f);
+    if (!store.Flush()) {
         state.SkipWithError("flush failed");
         return;
     }
     const bool rewrite = state.range(0) != 0;
     for (auto _ : state) {
         if (rewrite) {
-            store->SetFloat("CameraXPosition", 3.5f);
+            store.SetFloat("CameraXPosition", 3.5f);
         }
-        benchmark::DoNotOptimize(store->Flush());
+        benchmark::DoNotOptimize(store.Flush());
     }
 }
 BENCHMARK(BM_FrameWithoutChanges)->Arg(0)->Arg(1)->ArgName("sameValueWritten");
+
+// A frame with a change while another connection (a backup tool, a second program) holds the store's
+// write lock: the flush fails at once and the change waits, so the frame is as short as ever;
+// "worst_ms" is the slowest frame, "landed" says the change reached the file once the lock went.
+void BM_FrameWhileTheFileIsLocked(benchmark::State& state) {
+    StoreFile file;
+    engine::PersistentStore store = file.Open();
+    store.SetInt("CurrentLevel", 1);
+    sqlite3* other = nullptr;
+    if (!store.Flush() || sqlite3_open(file.File().c_str(), &other) != SQLITE_OK ||
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(other);
+        state.SkipWithError("cannot lock the store");
+        return;
+    }
+    engine::LogCapture quiet; // the store says once that the file is locked
+    double worst = 0.0;
+    int frame = 1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        store.SetInt("CurrentLevel", ++frame);
+        benchmark::DoNotOptimize(store.Flush());
+        worst = std::max(
+            worst,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    state.counters["worst_ms"] = worst;
+    state.counters["landed"] =
+        store.Flush() && engine::PersistentStore::Open(file.File()).GetInt("CurrentLevel") == frame;
+}
+// Real time: a wait for the lock is sleeping, which CPU time does not see.
+BENCHMARK(BM_FrameWhileTheFileIsLocked)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 
 } // namespace

@@ -128,9 +128,12 @@ CommandLine::Result CommandLine::Parse(std::span<const std::string_view> args) {
             o.size = size;
         } else if (flag == "--fixed-dt") {
             double dt = 0.0;
-            // Longer than a second per frame would make every physics step and wait meaningless.
-            if (!ParseNumber(value, dt) || !std::isfinite(dt) || dt <= 0.0 || dt > 1.0) {
-                return fail("--fixed-dt takes seconds per frame, more than 0 and at most 1, not '" +
+            // Longer than a second per frame would make every physics step and wait meaningless; shorter
+            // than a tenth of a millisecond, a second of game time would take ages of frames (at 1e-300
+            // the clock would not move at all).
+            if (!ParseNumber(value, dt) || !std::isfinite(dt) || dt < AppOptions::kShortestFrame ||
+                dt > 1.0) {
+                return fail("--fixed-dt takes seconds per frame, from 0.0001 to 1, not '" +
                             std::string(value) + "'");
             }
             o.fixedDt = dt;

@@ -23,8 +23,9 @@ struct AppOptions {
     bool networkReachable = false;
     // Screen size in pixels; unset means 1920x1080 headless and 1280x720 in a window.
     std::optional<glm::ivec2> size;
-    // Seconds per frame when headless (and for scripts in a window).
+    // Seconds per frame when headless (and for scripts in a window), from kShortestFrame to 1.
     double fixedDt = 1.0 / 60.0;
+    static constexpr double kShortestFrame = 0.0001;
     // Seeds every random choice of the game (WorldSettings::seed).
     unsigned seed = 1;
     bool help = false;

@@ -3,6 +3,7 @@
 #include "engine/ads/Ads.h"
 #include "engine/ads/HouseAdSdk.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PersistentStore.h"
 #include "engine/platform/StopSignals.h"
+#include "engine/platform/WriteFileAtomically.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/window/Window.h"
@@ -81,6 +83,10 @@ bool GameApp::SetUpWorld(std::ostream& err) {
         setup_(*world_);
     }
     SceneFiles::Install(*world_);
+    // Where the pictures, sounds and scenes come from: an installed game must not read the source tree.
+    const Assets& assets = world_->service<Assets>();
+    Log::Info("GameApp: assets from " + assets.root().string() + ", fonts from " +
+              assets.fontFolder().string());
 
     auto folder = DataFolder::Resolve(options_.dataDir);
     if (!folder) {
@@ -88,14 +94,23 @@ bool GameApp::SetUpWorld(std::ostream& err) {
             << (options_.dataDir.empty() ? "" : " at " + options_.dataDir.string()) << "\n";
         return false;
     }
-    auto store = PersistentStore::Open(*folder / PersistentStore::kFileName);
-    if (!store) {
-        // The game still runs; it just cannot remember anything this time.
-        Log::Error("GameApp::SetUpWorld(): no store in " + folder->string() +
-                   "; progress is not saved this run");
-        store = PersistentStore::InMemory();
+    // Two copies on one folder would save over each other's progress: the second one stops here.
+    DataFolderLock::Outcome outcome = DataFolderLock::Outcome::Unsupported;
+    std::string reason;
+    folderLock_ = DataFolderLock::Acquire(*folder, outcome, reason);
+    if (outcome == DataFolderLock::Outcome::InUse) {
+        err << "playtown: the game is already running with the data folder " << folder->string() << "\n";
+        return false;
     }
-    world_->AddService(std::make_unique<Prefs>(*world_, std::move(*store)));
+    if (outcome == DataFolderLock::Outcome::Unsupported) {
+        Log::Warning("GameApp::SetUpWorld(): cannot lock the data folder " + folder->string() + " (" +
+                     reason + "); a second copy of the game on it would not be stopped");
+    }
+    // Only now, with the folder ours: another copy's temporary files would be in use.
+    RemoveLeftoverTemporaryFiles(*folder);
+    // A store with trouble (a full disk, a read-only folder) plays on in memory and says so itself.
+    world_->AddService(
+        std::make_unique<Prefs>(*world_, PersistentStore::Open(*folder / PersistentStore::kFileName)));
 
     // Sound starts with the world: silent when headless, the default device in a window.
     world_->service<Audio>();
@@ -119,8 +134,11 @@ int GameApp::Run(std::istream& scriptInput, std::ostream& out, std::ostream& err
             source = "<stdin>";
             text = ReadAll(scriptInput);
         } else {
+            // A folder opens and reads as nothing on Linux: it would run as an empty script. Pipes are
+            // fine (--script <(...)), so only a folder is refused by name.
+            std::error_code ec;
             std::ifstream file(options_.script, std::ios::binary);
-            if (file) {
+            if (file && !std::filesystem::is_directory(options_.script, ec)) {
                 text = ReadAll(file);
             }
         }
@@ -166,9 +184,8 @@ int GameApp::Run(std::istream& scriptInput, std::ostream& out, std::ostream& err
         // saved) before the world goes.
         world_->ApplicationQuit();
     }
-    if (!world_->service<Prefs>().Save()) {
-        Log::Error("GameApp::Run(): the store could not be saved at the end of the run");
-    }
+    // What could not be saved is logged by the store.
+    (void)world_->service<Prefs>().store().FlushBeforeExit();
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/driver/ScriptCommand.h"
+#include "engine/platform/DataFolderLock.h"
 
 #include <functional>
 #include <iosfwd>
@@ -60,6 +61,8 @@ private:
 
     AppOptions options_;
     ProjectSetup setup_;
+    // Held for the whole run: a second copy of the game on the same folder is turned away.
+    std::optional<DataFolderLock> folderLock_;
     std::unique_ptr<World> world_;
     const StopSignals* signals_ = nullptr;
     bool closing_ = false;

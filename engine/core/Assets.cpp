@@ -1,6 +1,7 @@
 #include "engine/core/Assets.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/ProgramFolder.h"
 
 #include <cstdlib>
 
@@ -14,15 +15,27 @@ std::map<std::type_index, Assets::Loader>& Loaders() {
 } // namespace
 
 namespace {
-std::filesystem::path FromEnvironment(const char* variable, const char* fallback) {
-    const char* value = std::getenv(variable);
-    return value && *value ? std::filesystem::path(value) : std::filesystem::path(fallback);
+// $variable when set; else `sub` of the installed game's data folder when the program runs from an
+// installation (the data folder sits at PLAYTOWN_INSTALLED_DATA from the program's folder, as the
+// install rules put it); else the folder the build was configured with.
+std::filesystem::path Choose(const char* variable, const char* sub, const char* configured) {
+    if (const char* value = std::getenv(variable); value && *value) {
+        return value;
+    }
+    if (const auto program = ProgramFolder(); !program.empty()) {
+        auto installed = (program / PLAYTOWN_INSTALLED_DATA / sub).lexically_normal();
+        std::error_code ec;
+        if (std::filesystem::is_directory(installed, ec)) {
+            return installed;
+        }
+    }
+    return configured;
 }
 } // namespace
 
 Assets::Assets(World& world)
-    : Subsystem(world), root_(FromEnvironment("PLAYTOWN_ASSETS", PLAYTOWN_ASSET_DIR)),
-      fontFolder_(FromEnvironment("PLAYTOWN_FONTS", PLAYTOWN_FONT_DIR)) {}
+    : Subsystem(world), root_(Choose("PLAYTOWN_ASSETS", "assets", PLAYTOWN_ASSET_DIR)),
+      fontFolder_(Choose("PLAYTOWN_FONTS", "fonts", PLAYTOWN_FONT_DIR)) {}
 
 bool Assets::RegisterLoader(std::type_index type, Loader loader) {
     Loaders()[type] = std::move(loader);

@@ -25,14 +25,15 @@ public:
     // Static registration, next to the asset type (like component types).
     static bool RegisterLoader(std::type_index type, Loader loader);
 
-    // Folder that asset paths are relative to: $PLAYTOWN_ASSETS, else the folder the build was
-    // configured with (the source tree's assets folder unless PLAYTOWN_ASSET_DIR says otherwise).
+    // Folder that asset paths are relative to: $PLAYTOWN_ASSETS, else the installed game's assets
+    // when the program runs from an installation, else the folder the build was configured with (the
+    // source tree's assets folder unless PLAYTOWN_ASSET_DIR says otherwise).
     const std::filesystem::path& root() const { return root_; }
     void setRoot(std::filesystem::path root) { root_ = std::move(root); }
     std::filesystem::path Resolve(const std::string& path) const { return root_ / path; }
     // Folder of the font files (fonts come from a font package, not from the asset folder):
-    // $PLAYTOWN_FONTS, else the folder the build was configured with (the build's own copy unless
-    // PLAYTOWN_FONT_DIR says otherwise).
+    // $PLAYTOWN_FONTS, else the installed game's fonts, else the folder the build was configured with
+    // (the build's own copy unless PLAYTOWN_FONT_DIR says otherwise).
     const std::filesystem::path& fontFolder() const { return fontFolder_; }
     void setFontFolder(std::filesystem::path folder) { fontFolder_ = std::move(folder); }
     std::filesystem::path ResolveFont(const std::string& file) const { return fontFolder_ / file; }

@@ -35,6 +35,12 @@ Behaviour::SequenceId Behaviour::StartSequence(Sequence sequence) {
         frame.resume();
     }
     --executing_;
+    // Found again by id: the sequence may have started others meanwhile.
+    for (Running& r : sequences_) {
+        if (r.id == id) {
+            ReportFailure(r, "Behaviour::StartSequence()");
+        }
+    }
     Cleanup();
     if (!sequences_.empty()) {
         world().WatchSequences(*this);
@@ -67,6 +73,24 @@ void Behaviour::Cleanup() {
     std::erase_if(sequences_, [](const Running& r) { return r.stopped || r.sequence.done(); });
 }
 
+void Behaviour::ReportFailure(Running& running, const char* during) {
+    const std::exception_ptr failure = running.sequence.TakeFailure();
+    if (!failure) {
+        return;
+    }
+    running.stopped = true;
+    std::string what = "an exception that is no std::exception";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log::Error(std::string(during) + ": a sequence of " +
+               (type() ? type()->name : std::string("an unregistered type")) + " on " + gameObject().path() +
+               " threw and is stopped: " + what);
+}
+
 void Behaviour::TickSequences() {
     // Only entries present at the start run this frame; new ones wait for the next frame.
     const std::size_t count = sequences_.size();
@@ -78,6 +102,7 @@ void Behaviour::TickSequences() {
         std::coroutine_handle<> frame = sequences_[i].sequence.frame();
         frame.resume();
         --executing_;
+        ReportFailure(sequences_[i], "Behaviour::TickSequences()");
         if (isDestroying()) {
             break;
         }

@@ -102,6 +102,8 @@ private:
     // Resumes every sequence whose wait is over; drops finished ones.
     void TickSequences();
     void Cleanup();
+    // Stops the sequence if an exception ended it, and logs that with this behaviour's type and path.
+    void ReportFailure(Running& running, const char* during);
 
     std::vector<Running> sequences_;
     int executing_ = 0;

@@ -8,6 +8,8 @@
 #include "engine/core/JsonValues.h"
 #include "engine/core/Math.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -43,14 +45,30 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr bool isReference = false;
     static nlohmann::json ToJson(const T& v, WriteContext&) { return v; }
-    static bool FromJson(T& v, const nlohmann::json& j, ReadContext&) {
+    static bool FromJson(T& v, const nlohmann::json& j, ReadContext& ctx) {
         if (!j.is_number()) {
             return false;
         }
+        // A value beyond the field's type would wrap or be undefined to convert: an error of the file.
+        bool fits = true;
         if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) {
                 return false;
             }
+            if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(long long)) {
+                fits = j.is_number_unsigned() || j.get<long long>() >= 0;
+            } else {
+                fits = IsWholeNumberIn(j, static_cast<long long>(std::numeric_limits<T>::lowest()),
+                                       static_cast<long long>(std::numeric_limits<T>::max()));
+            }
+        } else if constexpr (sizeof(T) <= sizeof(float)) {
+            fits = IsFloat(j);
+        } else {
+            fits = std::isfinite(j.get<double>());
+        }
+        if (!fits) {
+            ctx.Error(j.dump() + " is out of range for this field");
+            return false;
         }
         v = j.get<T>();
         return true;
@@ -128,7 +146,7 @@ template <> struct FieldTraits<glm::quat> {
         return {e.x, e.y, e.z};
     }
     static bool FromJson(glm::quat& q, const nlohmann::json& j, ReadContext&) {
-        if (j.is_number()) {
+        if (IsFloat(j)) {
             q = QuatFromEuler({0, 0, j.get<float>()});
             return true;
         }

@@ -2,18 +2,39 @@
 
 #include "engine/core/Color.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {
+
+bool IsFloat(const nlohmann::json& j) {
+    if (!j.is_number()) {
+        return false;
+    }
+    const double v = j.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
+bool IsWholeNumberIn(const nlohmann::json& j, long long min, long long max) {
+    if (j.is_number_unsigned()) {
+        return max >= 0 && j.get<unsigned long long>() <= static_cast<unsigned long long>(max);
+    }
+    if (!j.is_number_integer()) {
+        return false;
+    }
+    const long long v = j.get<long long>();
+    return v >= min && v <= max;
+}
 
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t min, std::size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max) {
         return false;
     }
     for (const auto& e : j) {
-        if (!e.is_number()) {
+        if (!IsFloat(e)) {
             return false;
         }
     }

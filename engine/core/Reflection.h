@@ -75,6 +75,28 @@ public:
         info_.ownFields.push_back(std::move(f));
         return *this;
     }
+    // A field whose value must also pass `check` (a name that a project setting must define, say). A
+    // value that fails is refused with check's reason, as a value of the wrong shape is, and the
+    // field keeps what it had.
+    template <class F, class C>
+    TypeBuilder& field(const char* name, F C::*member, bool (*check)(const F& value, std::string& reason)) {
+        field(name, member);
+        info_.ownFields.back().set = [member, check](Component& c, const nlohmann::json& j,
+                                                     ReadContext& ctx) {
+            F value = static_cast<T&>(c).*member;
+            if (!FieldTraits<F>::FromJson(value, j, ctx)) {
+                return false;
+            }
+            std::string reason;
+            if (!check(value, reason)) {
+                ctx.Error(reason);
+                return false;
+            }
+            static_cast<T&>(c).*member = std::move(value);
+            return true;
+        };
+        return *this;
+    }
 
     // A field of a part the component is made of (a member object holding settings and state of its
     // own), registered under `name` as if it were the component's own: scene files, copies and the

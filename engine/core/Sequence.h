@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -19,6 +20,7 @@ class World;
 //
 // The owner stopping its sequences, being deactivated or destroyed destroys the coroutine frame, so a
 // sequence never runs after its owner is gone. A Sequence value that is never started does nothing.
+// An exception that leaves a sequence ends that sequence only: its owner logs it and the game goes on.
 class Sequence {
 public:
     struct promise_type;
@@ -32,12 +34,15 @@ public:
         double until = 0.0;       // game or real time at which the wait ends
         long long afterFrame = 0; // never resume in the frame that suspended
         std::function<bool()> predicate;
+        // What ended the sequence early, for its owner to report.
+        std::exception_ptr failure;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { throw; }
+        // Kept, not thrown on: an exception thrown out of a resume would cross the frame loop.
+        void unhandled_exception() { failure = std::current_exception(); }
     };
 
     Sequence() = default;
@@ -59,6 +64,10 @@ public:
     // move while the coroutine runs.
     std::coroutine_handle<> frame() const { return handle_; }
     void Bind(World& world) { handle_.promise().world = &world; }
+    // The exception that ended the sequence, once; null when there was none.
+    std::exception_ptr TakeFailure() {
+        return handle_ ? std::exchange(handle_.promise().failure, nullptr) : nullptr;
+    }
 
 private:
     explicit Sequence(Handle h) : handle_(h) {}
@@ -71,8 +80,10 @@ private:
     Handle handle_;
 };
 
-// co_await Wait(s): s seconds of game time (stops while the time scale is 0).
+// co_await Wait(s): s seconds of game time (stops while the time scale is 0). The waits have
+// constructors, so that Wait(s) builds with compilers that lack C++20's parenthesised aggregates.
 struct Wait {
+    explicit Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
@@ -81,6 +92,7 @@ struct Wait {
 
 // co_await WaitRealtime(s): s seconds of real time, whatever the time scale.
 struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;
@@ -96,6 +108,7 @@ struct NextFrame {
 
 // co_await WaitUntil(pred): resume on the first later frame where pred() is true.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Handle h) const;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <random>
 
@@ -25,7 +26,12 @@ long long Driver::FramesFor(double seconds) const {
         return 0;
     }
     // The tolerance keeps 0.5 s at 1/60 s at 30 frames despite rounding in the division.
-    return std::max(1LL, static_cast<long long>(std::ceil(seconds / frameSeconds_ - 1e-6)));
+    const double frames = std::ceil(seconds / frameSeconds_ - 1e-6);
+    // A count beyond a long long would wrap to one frame: scripts are bounded, other callers saturate.
+    if (!(frames < 9.0e18)) {
+        return std::numeric_limits<long long>::max();
+    }
+    return std::max(1LL, static_cast<long long>(frames));
 }
 
 int Driver::Run(const std::vector<ScriptCommand>& commands) {

@@ -1,5 +1,7 @@
 #include "engine/driver/ScriptParser.h"
 
+#include "engine/core/JsonNesting.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -113,6 +115,20 @@ template <class T> std::optional<T> Integer(std::string_view text) {
         return std::nullopt;
     }
     return v;
+}
+
+// "from 0 to 86400", for the messages about durations.
+std::string SecondsRange() {
+    return "from 0 to " + std::to_string(static_cast<long long>(ScriptParser::kMaxSeconds));
+}
+
+// A duration: a number of seconds from 0 to the longest a script may ask for.
+std::optional<double> Seconds(std::string_view text) {
+    auto s = Number(text);
+    if (!s || *s < 0.0 || *s > ScriptParser::kMaxSeconds) {
+        return std::nullopt;
+    }
+    return s;
 }
 
 std::optional<glm::vec2> Pair(std::string_view text) {
@@ -284,9 +300,9 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
         return c;
     }
     if (verb == "wait") {
-        auto s = argc == 1 ? Number(words[1].text) : std::nullopt;
-        if (!s || *s < 0.0) {
-            return fail("wait takes one number of seconds, 0 or more");
+        auto s = argc == 1 ? Seconds(words[1].text) : std::nullopt;
+        if (!s) {
+            return fail("wait takes one number of seconds, " + SecondsRange());
         }
         c.kind = ScriptCommand::Kind::Wait;
         c.seconds = *s;
@@ -318,8 +334,8 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
         c.kind = ScriptCommand::Kind::Move;
         std::size_t last = words.size() - 1;
         if (auto s = trailingSeconds()) {
-            if (*s < 0.0) {
-                return fail("move's seconds must be 0 or more");
+            if (*s < 0.0 || *s > kMaxSeconds) {
+                return fail("move's seconds must be " + SecondsRange());
             }
             c.seconds = *s;
             --last;
@@ -337,8 +353,8 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
         c.seconds = 0.5;
         std::size_t targets = argc;
         if (auto s = argc == 3 ? trailingSeconds() : std::nullopt) {
-            if (*s < 0.0) {
-                return fail("drag's seconds must be 0 or more");
+            if (*s < 0.0 || *s > kMaxSeconds) {
+                return fail("drag's seconds must be " + SecondsRange());
             }
             c.seconds = *s;
             targets = 2;
@@ -426,6 +442,11 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
         const bool wholeQuoted = opAt + 2 == words.size() && words[opAt + 1].quoted;
         const std::string_view valueText =
             Trim(body.substr(words[opAt + 1].begin, words.back().end - words[opAt + 1].begin));
+        // Reading, comparing and printing a value go down one call per level.
+        if (FindNestingBeyond(valueText, kMaxValueNesting)) {
+            return fail("the expected value nests deeper than " + std::to_string(kMaxValueNesting) +
+                        " lists and objects");
+        }
         c.expected = ExpectedValue(valueText, wholeQuoted, words[opAt + 1].text);
         const bool ordered = c.op != CompareOp::Equal && c.op != CompareOp::NotEqual;
         if (ordered && c.op != CompareOp::About && !c.expected.is_number()) {
@@ -437,9 +458,9 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
         return c;
     }
     if (verb == "monkey") {
-        auto s = argc >= 1 ? Number(words[1].text) : std::nullopt;
-        if (argc < 1 || argc > 2 || !s || *s < 0.0) {
-            return fail("monkey takes seconds and an optional seed");
+        auto s = argc >= 1 ? Seconds(words[1].text) : std::nullopt;
+        if (argc < 1 || argc > 2 || !s) {
+            return fail("monkey takes seconds (" + SecondsRange() + ") and an optional seed");
         }
         c.kind = ScriptCommand::Kind::Monkey;
         c.seconds = *s;

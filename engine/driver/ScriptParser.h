@@ -20,6 +20,12 @@ namespace engine {
 // target with a space.
 class ScriptParser {
 public:
+    // Longest wait, move, drag or monkey: a day of game time. More is a typo (and would not fit in a
+    // count of frames).
+    static constexpr double kMaxSeconds = 86400.0;
+    // Lists and objects inside one another in an expected value.
+    static constexpr int kMaxValueNesting = 64;
+
     struct Error {
         int line = 0;
         std::string text;   // the line as written

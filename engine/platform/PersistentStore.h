@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,7 +13,7 @@
 namespace engine {
 
 namespace detail {
-struct StoreDatabase;
+class StoreFile;
 }
 
 // Integer, float and string values by key that survive restarts.
@@ -22,6 +23,17 @@ struct StoreDatabase;
 // since the last flush in one SQLite transaction (WAL journal, full sync), and does nothing when
 // nothing changed. A crash or kill at any moment therefore loses at most the writes of the frame in
 // progress and never leaves a half-written store.
+//
+// A store never gives up the child's progress for a passing trouble. Only a file that is no store
+// (not a database, failing its integrity check, or holding another table under our name) is moved
+// aside, as "<file>.bad-N" under a number of its own. Anything else (a full disk, a read-only file or
+// folder, no permission, a missing folder) leaves the file alone: the store plays on in memory with
+// the progress it could read (through a read-only look when the normal open fails), says so once in
+// the log and tries the file again every RetryInterval. When it can use the file again, it saves
+// what it holds; if it never could read the file's progress, the file's values win over this run's
+// for every key the file has, so a store started empty never writes over a good one. A lock that
+// another program holds does not make a frame wait: the flush fails at once and tries again on the
+// next frame; only FlushBeforeExit waits, up to kExitLockWait.
 //
 // A missing key reads 0, 0.0f or "". A numeric key read as the other numeric type converts (an int
 // read as float gives the float; a float read as int truncates toward zero); a numeric key read as a
@@ -42,11 +54,14 @@ public:
     // File name of the store inside the data folder.
     static constexpr std::string_view kFileName = "prefs.sqlite3";
 
-    // Opens `file`, creating it when missing. A file that is corrupt or cannot be read as a store is
-    // logged, renamed to `file` + ".bad" (its journal likewise) and replaced by an empty store.
-    // Returns nullopt, with an error in the log, only when no usable store can be made there at all
-    // (folder missing or not writable, disk full, file in use by another process).
-    [[nodiscard]] static std::optional<PersistentStore> Open(const std::filesystem::path& file);
+    // How long FlushBeforeExit waits for another program's lock on the file.
+    static constexpr std::chrono::milliseconds kExitLockWait{2000};
+    // How often a store that cannot use its file tries it again, by default.
+    static constexpr std::chrono::milliseconds kDefaultRetryInterval{2000};
+
+    // Opens `file`, creating it when missing, and reads every key; always gives a store, which may be
+    // playing on in memory (see the class comment and isSaving). A zero-byte file is logged.
+    [[nodiscard]] static PersistentStore Open(const std::filesystem::path& file);
     // A store that keeps everything in memory; Flush() only forgets what changed. For tests and runs
     // that must not touch the disk.
     [[nodiscard]] static PersistentStore InMemory();
@@ -72,11 +87,20 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Persists every change since the last successful flush, in one transaction. Returns false (and
-    // logs the first of a run of failures) when the write failed; the changes stay pending and the
-    // next flush tries again.
+    // Persists every change since the last successful flush, in one transaction, without waiting for
+    // another program's lock. Returns false (and logs the first of a run of failures) when the changes
+    // did not reach the file; they stay pending and a later flush tries again: the next one after a
+    // lock, the first one after RetryInterval when the file could not be used.
     [[nodiscard]] bool Flush();
+    // The last flush of a run: tries the file now whatever the interval, waits up to kExitLockWait
+    // for a lock, and logs what could not be saved.
+    [[nodiscard]] bool FlushBeforeExit();
     [[nodiscard]] bool hasPendingChanges() const { return !pending_.empty(); }
+    // True while the store has its file open for writing; false for an in-memory store and while a
+    // store plays on in memory after trouble with its file.
+    [[nodiscard]] bool isSaving() const { return database_ != nullptr; }
+    // How long a store that cannot use its file waits between tries (tests make it 0).
+    void setRetryInterval(std::chrono::milliseconds interval) { retryInterval_ = interval; }
 
     // Every key with its typed value, in key order (byte-wise).
     [[nodiscard]] std::vector<Entry> Entries() const;
@@ -91,20 +115,39 @@ private:
     };
     using SlotMap = std::map<std::string, Slot, std::less<>>;
 
-    PersistentStore(std::filesystem::path file, std::unique_ptr<detail::StoreDatabase> database,
-                    SlotMap slots);
+    explicit PersistentStore(std::filesystem::path file);
 
+    // Takes the file into use when it can be; false (with `reason`) when it cannot, for now.
+    bool Attach(int busyMilliseconds, std::string& reason);
+    // Joins what the file holds with what the store holds (see the class comment).
+    void Merge(std::map<std::string, Value, std::less<>> fileValues);
+    void Detach(const std::string& reason);
+    bool WritePending(std::string& reason, bool& locked);
+    // Flush, waiting up to `lockWaitMilliseconds` for a lock when the file is opened again.
+    bool Persist(int lockWaitMilliseconds);
     void Set(std::string_view key, Value value);
     void MarkPending(SlotMap::iterator slot);
+    void Unmark(SlotMap::iterator slot);
+    // The pending changes are saved (or there is nowhere to save them): none is pending any more.
+    void ForgetPending();
     [[nodiscard]] const Value* Find(std::string_view key) const;
 
     std::filesystem::path file_;
-    std::unique_ptr<detail::StoreDatabase> database_;
+    std::unique_ptr<detail::StoreFile> database_;
     SlotMap slots_;
     // Map iterators stay valid through inserts and moves of the map, so the pending list needs no
     // copies of the keys.
     std::vector<SlotMap::iterator> pending_;
+    // The slots started from the file's values (or the file has none); false until the file has been
+    // read, and while the store plays on without having been able to read it.
+    bool progressKnown_ = false;
+    std::chrono::milliseconds retryInterval_ = kDefaultRetryInterval;
+    // When the file was last tried and failed; the next try comes retryInterval_ later.
+    std::chrono::steady_clock::time_point lastTry_{};
+    // Why the last write or open failed, for the exit message; empty while all is well.
+    std::string trouble_;
     bool flushFailing_ = false;
+    bool lockReported_ = false;
 };
 
 } // namespace engine

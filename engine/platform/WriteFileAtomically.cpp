@@ -2,17 +2,24 @@
 
 #include "engine/platform/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
 namespace engine {
 
 namespace {
+
+// A temporary file is the target's name, hidden, with this and six random characters after it.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kRandomCharacters = 6;
 
 void Fail(const std::string& what, const std::filesystem::path& path, int error) {
     Log::Error("WriteFileAtomically(): " + what + " '" + path.string() + "': " + std::strerror(error));
@@ -46,7 +53,9 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::span<const st
     }
 
     // Hidden, unique and in the same folder: rename() is only atomic within one file system.
-    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern = (folder / ("." + target.filename().string() + std::string(kTemporaryMark) +
+                                     std::string(kRandomCharacters, 'X')))
+                              .string();
     std::vector<char> tempName(pattern.begin(), pattern.end());
     tempName.push_back('\0');
     int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
@@ -96,6 +105,34 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::span<const st
         ::close(folderFd);
     }
     return true;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder) {
+    auto isLeftover = [](const std::string& name) {
+        const std::size_t tail = kTemporaryMark.size() + kRandomCharacters;
+        if (name.size() < 2 + tail || name.front() != '.' ||
+            name.compare(name.size() - tail, kTemporaryMark.size(), kTemporaryMark) != 0) {
+            return false;
+        }
+        return std::all_of(name.end() - kRandomCharacters, name.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    };
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) || it->is_symlink(ignored) ||
+            !isLeftover(it->path().filename().string())) {
+            continue;
+        }
+        if (std::filesystem::remove(it->path(), ignored)) {
+            Log::Info("RemoveLeftoverTemporaryFiles(): removed '" + it->path().string() +
+                      "', left by a write that did not finish");
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {

@@ -18,4 +18,9 @@ namespace engine {
                                        std::span<const std::uint8_t> bytes);
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Removes the temporary files that writes killed half-way left in `folder` (".NAME.tmp-XXXXXX",
+// regular files only) and logs each one. Only while no write into the folder can be under way: at
+// start, with the folder locked. Returns how many it removed.
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& folder);
+
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -17,8 +18,8 @@ template <> struct FieldTraits<ParticleBurst> {
         return {{"time", b.time}, {"count", b.count}};
     }
     static bool FromJson(ParticleBurst& b, const nlohmann::json& j, ReadContext&) {
-        if (!j.is_object() || !j.contains("time") || !j["time"].is_number() || !j.contains("count") ||
-            !j["count"].is_number_integer()) {
+        if (!j.is_object() || !j.contains("time") || !IsFloat(j["time"]) || !j.contains("count") ||
+            !IsWholeNumberIn(j["count"], 0, std::numeric_limits<int>::max())) {
             return false;
         }
         b.time = j["time"].get<float>();

@@ -37,7 +37,8 @@ bool DrawnBefore(const Renderer& a, const Renderer& b) {
 
 namespace {
 const bool registered = RegisterType<Renderer, Behaviour>("Renderer", [](auto& t) {
-    t.field("sortingLayerName", &Renderer::sortingLayerName);
+    // A misspelt layer would draw quietly on "Default": a scene file may only name defined ones.
+    t.field("sortingLayerName", &Renderer::sortingLayerName, &SortingLayers::Check);
     t.field("sortingOrder", &Renderer::sortingOrder);
 });
 } // namespace

@@ -21,6 +21,18 @@ const std::vector<std::string>& SortingLayers::All() {
     return Names().all();
 }
 
+bool SortingLayers::Check(const std::string& name, std::string& reason) {
+    if (Names().IndexOf(name) >= 0) {
+        return true;
+    }
+    std::string known;
+    for (const std::string& n : Names().all()) {
+        known += (known.empty() ? "" : ", ") + n;
+    }
+    reason = "unknown sorting layer \"" + name + "\" (one of " + known + ")";
+    return false;
+}
+
 int SortingLayers::IndexOf(std::string_view name) {
     const int index = Names().IndexOf(name);
     return index >= 0 ? index : std::max(Names().IndexOf("Default"), 0);

@@ -244,7 +244,7 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& desc, Scope& 
         int index = -1;
         if (layer->is_string()) {
             index = Layers::NameToLayer(layer->get<std::string>());
-        } else if (layer->is_number_integer()) {
+        } else if (IsWholeNumberIn(*layer, 0, 31)) {
             index = layer->get<int>();
         }
         if (index < 0 || index > 31) {
@@ -284,7 +284,7 @@ void SceneBuilder::ApplyObjectKeys(GameObject& object, const Json& desc, Scope& 
     if (const auto r = desc.find("rotation"); r != desc.end()) {
         changed = true;
         glm::vec3 euler{0.0f};
-        if (r->is_number()) {
+        if (IsFloat(*r)) {
             rotation = QuatFromEuler({0.0f, 0.0f, r->get<float>()});
         } else if (ReadFloats(*r, &euler.x, 3, 3)) {
             rotation = QuatFromEuler(euler);
@@ -396,12 +396,23 @@ void SceneBuilder::ApplyOverride(GameObject& root, const std::string& path, cons
         return;
     }
     for (const auto& [key, value] : desc.items()) {
-        if (!detail::KnownKey(
-                key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"})) {
+        if (!detail::KnownKey(key, {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                    "components", "children"})) {
             Error(scope, target, "override: unknown key \"" + key + "\"");
         }
     }
     ApplyObjectKeys(*target, desc, scope, true);
+    // Objects added below this one, after its own children; they are the scene's, like the
+    // instance's own "children".
+    if (const auto children = desc.find("children"); children != desc.end()) {
+        if (!children->is_array()) {
+            Error(scope, target, "override \"children\" must be a list of objects");
+        } else {
+            for (const auto& child : *children) {
+                BuildObject(child, target, scope);
+            }
+        }
+    }
     const auto components = desc.find("components");
     if (components == desc.end()) {
         return;

@@ -42,8 +42,12 @@ bool SceneFiles::Build(World& world, const nlohmann::json& document, const std::
 void SceneFiles::Install(World& world) {
     SceneSource source;
     source.exists = [&world](const std::string& name) {
+        // A scene is named, not given as a path: "../scenes/Test Room" is no scene of this folder.
+        if (name.empty() || name.find_first_of("/\\") != std::string::npos) {
+            return false;
+        }
         std::error_code ec;
-        return !name.empty() && std::filesystem::is_regular_file(Folder(world) / (name + ".json"), ec);
+        return std::filesystem::is_regular_file(Folder(world) / (name + ".json"), ec);
     };
     source.build = [](World& w, const std::string& name, std::string& error) {
         auto document = JsonFile::Read(Folder(w) / (name + ".json"), Label(name), error);

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -94,9 +95,9 @@ bool FieldTraits<ButtonBinding>::FromJson(ButtonBinding& b, const nlohmann::json
     const nlohmann::json arg = j.contains("argument") ? j["argument"] : nlohmann::json(nullptr);
     if (arg.is_null()) {
         b.argument = std::monostate{};
-    } else if (arg.is_number_integer()) {
+    } else if (IsWholeNumberIn(arg, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
         b.argument = arg.get<int>();
-    } else if (arg.is_number_float()) {
+    } else if (arg.is_number_float() && IsFloat(arg)) {
         b.argument = arg.get<float>();
     } else if (arg.is_string()) {
         b.argument = arg.get<std::string>();

@@ -3,12 +3,14 @@
 #include "engine/nrbf/Graph.h"
 #include "engine/nrbf/Reader.h"
 #include "engine/nrbf/Writer.h"
+#include "engine/platform/ReadRegularFile.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <unordered_map>
 
 namespace game {
@@ -444,21 +446,146 @@ nrbf::Status MyLevelData::CheckFitsRoom(const RoomListSizes& sizes) const {
     return nrbf::Ok{};
 }
 
+namespace {
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string Entry(std::string_view member, std::size_t index) {
+    return std::string(member) + "[" + std::to_string(index) + "]";
+}
+
+// One float member and what its entries may be; `fallback` replaces one that is not finite.
+struct FloatRule {
+    std::vector<float> MyLevelData::*values;
+    std::size_t member; // in memberNames
+    float limit;
+    float fallback;
+};
+constexpr std::array<FloatRule, 4> kFloatRules = {{
+    {&MyLevelData::arrayOfPositionsX, 0, MyLevelData::kPositionLimit, 0.0f},
+    {&MyLevelData::arrayOfPositionsY, 1, MyLevelData::kPositionLimit, 0.0f},
+    {&MyLevelData::arrayOfPositionsZ, 2, MyLevelData::kPositionLimit, 0.0f},
+    {&MyLevelData::arrayOfLocalScaleX, 3, MyLevelData::kScaleLimit, 1.0f},
+}};
+
+// Why `value` may not be saved, or empty when it may.
+std::string FloatProblem(float value, float limit) {
+    if (!std::isfinite(value)) {
+        return " is " + Number(value) + ", not a finite number";
+    }
+    if (std::abs(value) > limit) {
+        return " is " + Number(value) + ", beyond " + Number(-limit) + " to " + Number(limit);
+    }
+    return {};
+}
+
+// The highest saved value the prop of entry j allows; the lowest is 0.
+int DispenserMost(const RoomPropLimits& limits, std::size_t j) {
+    return std::max(1, limits.dispenserPools[j]); // an endless dispenser with an empty pool counts 1
+}
+int StateChangerMost(const RoomPropLimits& limits, std::size_t j) {
+    return std::max(1, limits.stateChangerSteps[j]);
+}
+
+} // namespace
+
+nrbf::Status MyLevelData::CheckValues(const RoomPropLimits& limits) const {
+    auto fail = [](std::string message) {
+        return nrbf::Error{"MyLevelData::CheckValues(): " + std::move(message), 0};
+    };
+    for (const FloatRule& rule : kFloatRules) {
+        const std::vector<float>& values = this->*rule.values;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (std::string problem = FloatProblem(values[i], rule.limit); !problem.empty()) {
+                return fail(Entry(memberNames[rule.member], i) + problem);
+            }
+        }
+    }
+    if (std::string problem = FloatProblem(CameraX, kPositionLimit); !problem.empty()) {
+        return fail("CameraX" + problem);
+    }
+    for (std::size_t i = 0; i < arrayOfBaseSortingOrder.size(); ++i) {
+        const std::int32_t order = arrayOfBaseSortingOrder[i];
+        if (order < -kSortingOrderLimit || order > kSortingOrderLimit) {
+            return fail(Entry(memberNames[4], i) + " is " + std::to_string(order) + ", beyond " +
+                        std::to_string(-kSortingOrderLimit) + " to " + std::to_string(kSortingOrderLimit));
+        }
+    }
+    const std::size_t dispensers = std::min(limits.dispenserPools.size(), arrayOfGeneratorObjectUsed.size());
+    for (std::size_t j = 0; j < dispensers; ++j) {
+        const std::int32_t used = arrayOfGeneratorObjectUsed[j];
+        if (used < 0 || used > DispenserMost(limits, j)) {
+            return fail(Entry(memberNames[8], j) + " is " + std::to_string(used) + ", outside 0 to " +
+                        std::to_string(DispenserMost(limits, j)) + ", the dispenser's pool");
+        }
+    }
+    const std::size_t changers =
+        std::min(limits.stateChangerSteps.size(), arrayOfStateChangerObjectsUsed.size());
+    for (std::size_t j = 0; j < changers; ++j) {
+        const std::int32_t taps = arrayOfStateChangerObjectsUsed[j];
+        if (taps < 0 || taps > StateChangerMost(limits, j)) {
+            return fail(Entry(memberNames[10], j) + " is " + std::to_string(taps) + ", outside 0 to " +
+                        std::to_string(StateChangerMost(limits, j)) + ", the state changer's steps");
+        }
+    }
+    return nrbf::Ok{};
+}
+
+std::vector<std::string> MyLevelData::KeepWithinLimits(const RoomPropLimits& limits) {
+    std::vector<std::string> changed;
+    auto keep = [&](float& value, float limit, float fallback, const std::string& name) {
+        if (std::string problem = FloatProblem(value, limit); !problem.empty()) {
+            const float kept = std::isfinite(value) ? std::clamp(value, -limit, limit) : fallback;
+            changed.push_back(name + problem + "; saved as " + Number(kept));
+            value = kept;
+        }
+    };
+    for (const FloatRule& rule : kFloatRules) {
+        std::vector<float>& values = this->*rule.values;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            keep(values[i], rule.limit, rule.fallback, Entry(memberNames[rule.member], i));
+        }
+    }
+    keep(CameraX, kPositionLimit, 0.0f, "CameraX");
+    auto clampInt = [&](std::int32_t& value, std::int32_t low, std::int32_t high, const std::string& name) {
+        if (value < low || value > high) {
+            const std::int32_t kept = std::clamp(value, low, high);
+            changed.push_back(name + " is " + std::to_string(value) + "; saved as " + std::to_string(kept));
+            value = kept;
+        }
+    };
+    for (std::size_t i = 0; i < arrayOfBaseSortingOrder.size(); ++i) {
+        clampInt(arrayOfBaseSortingOrder[i], -kSortingOrderLimit, kSortingOrderLimit,
+                 Entry(memberNames[4], i));
+    }
+    for (std::size_t j = 0; j < std::min(limits.dispenserPools.size(), arrayOfGeneratorObjectUsed.size());
+         ++j) {
+        clampInt(arrayOfGeneratorObjectUsed[j], 0, DispenserMost(limits, j), Entry(memberNames[8], j));
+    }
+    for (std::size_t j = 0;
+         j < std::min(limits.stateChangerSteps.size(), arrayOfStateChangerObjectsUsed.size()); ++j) {
+        clampInt(arrayOfStateChangerObjectsUsed[j], 0, StateChangerMost(limits, j),
+                 Entry(memberNames[10], j));
+    }
+    return changed;
+}
+
 std::filesystem::path MyLevelData::FilePath(const std::filesystem::path& folder, std::string_view sceneName) {
     // Build the name as UTF-8 bytes; scene names are plain text, not paths to be interpreted.
     return folder / std::filesystem::path(std::string(sceneName) + ".dat");
 }
 
 nrbf::Result<MyLevelData> MyLevelData::ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return nrbf::Error{"MyLevelData::ReadFile(): cannot open " + path.string(), 0};
+    std::string reason;
+    const std::optional<std::string> bytes = engine::ReadRegularFile(path, kMaxFileBytes, reason);
+    if (!bytes) {
+        return nrbf::Error{"MyLevelData::ReadFile(): " + path.string() + " " + reason, 0};
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return nrbf::Error{"MyLevelData::ReadFile(): cannot read " + path.string(), 0};
-    }
-    return Decode(bytes);
+    return Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
 }
 
 nrbf::Status MyLevelData::WriteFile(const std::filesystem::path& path) const {

@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MoveFileAside.h"
 #include "engine/platform/WriteFileAtomically.h"
 #include "engine/render/SkinnedSpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
@@ -110,9 +111,14 @@ void StateSaverAndLoader::Start() {
 
     std::error_code ec;
     if (std::filesystem::exists(pathName, ec)) {
-        loading_ = true;
-        StartSequence(LoadTheState());
-        return;
+        // Read at once: a file that cannot be used is set aside, and the room opens as on a first
+        // visit instead of settling its areas a second late.
+        loaded_ = ReadState();
+        if (loaded_) {
+            loading_ = true;
+            StartSequence(LoadTheState());
+            return;
+        }
     }
     // First visit: tidy the scene's own layout.
     for (const auto& o : arrayOfInteractableForInitStoringOrder) {
@@ -286,14 +292,32 @@ MyLevelData StateSaverAndLoader::Capture() {
     if (myCamera) {
         data.CameraX = myCamera->transform().position().x;
     }
+    // Whatever went wrong in the room, the file is one the next visit applies.
+    for (const std::string& change : data.KeepWithinLimits(PropLimits())) {
+        engine::Log::Warning("StateSaverAndLoader::CaptureState(): " + change);
+    }
     return data;
 }
 
+RoomPropLimits StateSaverAndLoader::PropLimits() const {
+    RoomPropLimits limits;
+    for (const auto& dispenser : arrayOfGeneratorsObjects) {
+        limits.dispenserPools.push_back(dispenser ? static_cast<int>(dispenser->arrayOfObjectsHolding.size())
+                                                  : 0);
+    }
+    for (const auto& changer : arrayOfStateChangerObjects) {
+        limits.stateChangerSteps.push_back(changer ? changer->stepCount() : 0);
+    }
+    return limits;
+}
+
 void StateSaverAndLoader::Discard(const std::string& reason) {
-    engine::Log::Error("StateSaverAndLoader::LoadTheState(): " + pathName + ": " + reason +
-                       "; the room keeps its own layout");
-    std::error_code ec;
-    std::filesystem::rename(pathName, pathName + ".bad", ec);
+    std::string error;
+    const auto aside = engine::MoveFileAside(pathName, {}, error);
+    engine::Log::Error(
+        "StateSaverAndLoader::ReadState(): " + pathName + ": " + reason +
+        (aside ? "; set aside as " + aside->string() : "; it cannot be set aside (" + error + ")") +
+        "; the room opens as on a first visit");
 }
 
 engine::Sequence StateSaverAndLoader::LoadTheState() {
@@ -302,12 +326,12 @@ engine::Sequence StateSaverAndLoader::LoadTheState() {
     co_await engine::Wait{1.0f};
     loading_ = false;
     std::error_code ec;
-    if (!std::filesystem::exists(pathName, ec)) {
+    if (!loaded_ || !std::filesystem::exists(pathName, ec)) {
         co_return;
     }
-    if (std::optional<MyLevelData> data = ReadState()) {
-        ApplyState(*data);
-    }
+    const MyLevelData data = std::move(*loaded_);
+    loaded_.reset();
+    ApplyState(data);
 }
 
 std::optional<MyLevelData> StateSaverAndLoader::ReadState() {
@@ -321,6 +345,10 @@ std::optional<MyLevelData> StateSaverAndLoader::ReadState() {
                               arrayOfStateChangerObjects.size()};
     if (auto fits = read.value().CheckFitsRoom(sizes); !fits) {
         Discard(fits.error().message);
+        return std::nullopt;
+    }
+    if (auto values = read.value().CheckValues(PropLimits()); !values) {
+        Discard(values.error().message);
         return std::nullopt;
     }
     return std::move(read).value();

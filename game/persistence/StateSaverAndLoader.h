@@ -64,7 +64,8 @@ public:
     engine::Sequence ChangeSortingOrder(engine::Handle<Interactable> temp, int x, std::string y);
 
     // The parts of saving and loading, apart from the file and the wait.
-    // The room as it would be saved (closes the character bar and locks the cupboards first).
+    // The room as it would be saved (closes the character bar and locks the cupboards first). A value
+    // no save may hold (not finite, far out of the room) is brought within the limits and logged.
     [[nodiscard]] MyLevelData CaptureState();
     // The same record, with the room left as it is: what stands in the bar or a cupboard is
     // recorded as not draggable, as closing them would make it.
@@ -73,7 +74,8 @@ public:
     bool loading() const { return loading_; }
     // Saves written while the room was played (not on leaving).
     int autoSaves() const { return autoSaves_; }
-    // The room's file, if it reads and fits the room's lists; otherwise it is logged and moved aside.
+    // The room's file, if it reads, fits the room's lists and holds only values a save writes;
+    // otherwise it is set aside (numbered, never over an earlier copy) and the reason logged.
     [[nodiscard]] std::optional<MyLevelData> ReadState();
     // Restores the room from a record that fits it.
     void ApplyState(const MyLevelData& data);
@@ -84,8 +86,13 @@ private:
     void Write(const MyLevelData& data);
     // A finger is on the screen, or something it picked is carried or about to be dropped.
     bool FingerAtWork() const;
-    // Moves an unusable file aside so it is not read again.
+    // What the room's props allow their saved values to be.
+    [[nodiscard]] RoomPropLimits PropLimits() const;
+    // Sets an unusable file aside so it is not read again.
     void Discard(const std::string& reason);
+
+    // Read when the room opens, applied one second later by LoadTheState.
+    std::optional<MyLevelData> loaded_;
 
     bool loading_ = false;
     bool changed_ = false;

@@ -147,7 +147,8 @@ def check_round(args, reference, round_number, kill, work):
     status, lines, log, _ = play(args.playtown, data_dir, os.path.join(HERE, "check.script"))
     if status != 0:
         problems.append(f"the game started again exits {status}")
-    if any(f.endswith(".bad") for f in os.listdir(data_dir)):
+    # Set aside as NAME.bad-1, NAME.bad-2, ... (and their journals).
+    if any(".bad-" in f for f in os.listdir(data_dir)):
         problems.append("a file was set aside as unusable")
     for line in log.splitlines():
         if line.startswith("[Error]"):

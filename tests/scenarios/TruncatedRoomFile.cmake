@@ -1,5 +1,5 @@
 # A saved room file cut short at OFFSET bytes (or "half") is not applied: the room opens with the
-# scene's own layout, the game exits 0, the file is moved aside as ".bad" and the error names it.
+# scene's own layout, the game exits 0, the file is set aside as ".bad-1" and the error names it.
 # First SAVE_SCRIPT leaves the room (writing its file), then the file is truncated and CHECK_SCRIPT
 # runs on the same data folder.
 file(REMOVE_RECURSE "${DATA_DIR}")
@@ -34,14 +34,14 @@ if(NOT status EQUAL 0)
   message("${err}")
   message(FATAL_ERROR "playtown exited with ${status} on a room file cut at ${OFFSET} of ${size} bytes")
 endif()
-if(NOT EXISTS "${room_file}.bad" OR EXISTS "${room_file}")
-  message(FATAL_ERROR "the file cut at ${OFFSET} bytes was not moved aside to ${room_file}.bad")
+if(NOT EXISTS "${room_file}.bad-1" OR EXISTS "${room_file}")
+  message(FATAL_ERROR "the file cut at ${OFFSET} bytes was not set aside as ${room_file}.bad-1")
 endif()
 # Semicolons would split the lines into list items.
 string(REPLACE ";" "," log "${err}")
 string(REGEX MATCHALL "\\[Error\\][^\n]*" errors "${log}")
 list(LENGTH errors count)
-string(FIND "${errors}" "StateSaverAndLoader::LoadTheState(): ${room_file}" at)
+string(FIND "${errors}" "StateSaverAndLoader::ReadState(): ${room_file}" at)
 if(NOT count EQUAL 1 OR at EQUAL -1)
   message("${err}")
   message(FATAL_ERROR "expected one error naming ${room_file} in the log, found ${count}")

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,20 +89,30 @@ int main(int argc, char** argv) {
         std::printf("FAIL %s\n", (verbose ? error : Summary(error)).c_str());
     };
 
+    // One check: whatever a file does, it is that file's FAIL line and the next file is checked.
+    auto check = [&](const std::string& label, auto&& run) {
+        std::string error;
+        bool ok = false;
+        try {
+            auto w = MakeWorld(assets);
+            ok = run(*w, error);
+        } catch (const std::exception& e) {
+            error = label + ": " + e.what();
+        }
+        report(label, ok, error);
+    };
     {
         auto world = MakeWorld(assets);
         for (const std::string& name : engine::SceneFiles::List(*world)) {
-            auto w = MakeWorld(assets);
-            std::string error;
-            const bool ok = engine::SceneFiles::Check(*w, name, error);
-            report(engine::SceneFiles::Label(name), ok, error);
+            check(engine::SceneFiles::Label(name), [&](engine::World& w, std::string& error) {
+                return engine::SceneFiles::Check(w, name, error);
+            });
         }
     }
     for (const std::string& name : PrefabNames(assets / "prefabs")) {
-        auto w = MakeWorld(assets);
-        std::string error;
-        const bool ok = engine::SceneFiles::CheckPrefab(*w, name, error);
-        report(engine::PrefabLibrary::Label(name), ok, error);
+        check(engine::PrefabLibrary::Label(name), [&](engine::World& w, std::string& error) {
+            return engine::SceneFiles::CheckPrefab(w, name, error);
+        });
     }
     std::printf("%d file(s), %d failed\n", files, failures);
     return failures == 0 ? 0 : 1;

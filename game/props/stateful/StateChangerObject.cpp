@@ -18,8 +18,7 @@ void StateChangerObject::OnMouseDown() {
     if (tappingSound && SoundManager::instance) {
         SoundManager::instance->PlayEffect(tappingSound);
     }
-    const int steps =
-        static_cast<int>(isSpriteBased ? arrayOfSpritesToChangeWith.size() : arrayOfAnimatioinClips.size());
+    const int steps = stepCount();
     int t = touchCount;
     if (t >= steps) {
         touchCount = 0;
@@ -35,6 +34,11 @@ void StateChangerObject::OnMouseDown() {
         }
     }
     touchCount += 1;
+}
+
+int StateChangerObject::stepCount() const {
+    return static_cast<int>(isSpriteBased ? arrayOfSpritesToChangeWith.size()
+                                          : arrayOfAnimatioinClips.size());
 }
 
 void StateChangerObject::OnMouseUp() {

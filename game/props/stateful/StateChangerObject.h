@@ -27,6 +27,9 @@ public:
     void Start() override;
     void OnMouseDown() override;
     void OnMouseUp() override;
+
+    // How many states the taps go through before starting over (sprites or animation clips).
+    [[nodiscard]] int stepCount() const;
 };
 
 } // namespace game

@@ -85,17 +85,19 @@ TEST_P(CommandLineRejects, WithAReasonNamingTheArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineRejects,
-    ::testing::Values(BadCase{{"--fullscreen"}, "--fullscreen"}, BadCase{{"scene.json"}, "scene.json"},
-                      BadCase{{"--size", "12"}, "--size"}, BadCase{{"--size", "0x100"}, "--size"},
-                      BadCase{{"--size", "100x"}, "--size"}, BadCase{{"--size", "-5x100"}, "--size"},
-                      BadCase{{"--size", "99999x100"}, "--size"}, BadCase{{"--fixed-dt", "-1"}, "--fixed-dt"},
-                      BadCase{{"--fixed-dt", "0"}, "--fixed-dt"},
-                      BadCase{{"--fixed-dt", "abc"}, "--fixed-dt"},
-                      BadCase{{"--fixed-dt", "inf"}, "--fixed-dt"},
-                      BadCase{{"--fixed-dt", "2"}, "--fixed-dt"}, BadCase{{"--network", "maybe"}, "maybe"},
-                      BadCase{{"--seed", "-1"}, "--seed"}, BadCase{{"--seed", "4294967296"}, "--seed"},
-                      BadCase{{"--seed", "1.5"}, "--seed"}, BadCase{{"--scene"}, "--scene needs a value"},
-                      BadCase{{"--headless", "--script"}, "--script needs a value"},
-                      BadCase{{"--scene="}, "--scene"}, BadCase{{"--headless=yes"}, "--headless"}));
+    ::testing::Values(
+        BadCase{{"--fullscreen"}, "--fullscreen"}, BadCase{{"scene.json"}, "scene.json"},
+        BadCase{{"--size", "12"}, "--size"}, BadCase{{"--size", "0x100"}, "--size"},
+        BadCase{{"--size", "100x"}, "--size"}, BadCase{{"--size", "-5x100"}, "--size"},
+        BadCase{{"--size", "99999x100"}, "--size"}, BadCase{{"--fixed-dt", "-1"}, "--fixed-dt"},
+        BadCase{{"--fixed-dt", "0"}, "--fixed-dt"}, BadCase{{"--fixed-dt", "abc"}, "--fixed-dt"},
+        BadCase{{"--fixed-dt", "inf"}, "--fixed-dt"}, BadCase{{"--fixed-dt", "2"}, "--fixed-dt"},
+        // A second would take 10^300 frames: the clock would never move.
+        BadCase{{"--fixed-dt", "1e-300"}, "from 0.0001 to 1"},
+        BadCase{{"--fixed-dt", "0.00009"}, "--fixed-dt"}, BadCase{{"--network", "maybe"}, "maybe"},
+        BadCase{{"--seed", "-1"}, "--seed"}, BadCase{{"--seed", "4294967296"}, "--seed"},
+        BadCase{{"--seed", "1.5"}, "--seed"}, BadCase{{"--scene"}, "--scene needs a value"},
+        BadCase{{"--headless", "--script"}, "--script needs a value"}, BadCase{{"--scene="}, "--scene"},
+        BadCase{{"--headless=yes"}, "--headless"}));
 
 } // namespace

@@ -73,6 +73,20 @@ TEST_F(GameAppTest, AScriptThatDoesNotParseRunsNothingAndExitsTwo) {
     EXPECT_EQ(app->world(), nullptr);
 }
 
+// A folder reads as an empty script on Linux: it used to run nothing and exit 0.
+TEST_F(GameAppTest, AFolderGivenAsTheScriptExitsTwo) {
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = data.Path();
+    options.scene = "Driver Test";
+    options.script = data.Path().string();
+    GameApp folderApp(options, [](engine::World& w) { game::ApplyProjectSettings(w); });
+    std::istringstream in;
+    EXPECT_EQ(folderApp.Run(in, out, err), GameApp::kExitUsage);
+    EXPECT_NE(err.str().find("cannot read the script " + data.Path().string()), std::string::npos)
+        << err.str();
+}
+
 TEST_F(GameAppTest, AnUnknownSceneExitsTwo) {
     AppOptions options;
     options.scene = "Attic";
@@ -81,6 +95,10 @@ TEST_F(GameAppTest, AnUnknownSceneExitsTwo) {
     options.scene = "9";
     EXPECT_EQ(Run("quit\n", options), GameApp::kExitUsage);
     EXPECT_NE(err.str().find("no scene number 9"), std::string::npos) << err.str();
+    // A path that happens to reach a scene file is no scene name.
+    options.scene = "../scenes/Driver Test";
+    EXPECT_EQ(Run("quit\n", options), GameApp::kExitUsage);
+    EXPECT_NE(err.str().find("no scene \"../scenes/Driver Test\""), std::string::npos) << err.str();
 }
 
 TEST_F(GameAppTest, AFailedCheckExitsOne) {

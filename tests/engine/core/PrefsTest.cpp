@@ -36,16 +36,14 @@ TEST(Prefs, EveryFrameEndsWithTheChangesOnDisk) {
     const auto file = folder / "prefs.sqlite3";
     {
         World world;
-        auto store = PersistentStore::Open(file);
-        ASSERT_TRUE(store);
-        Prefs& prefs = world.AddService(std::make_unique<Prefs>(world, std::move(*store)));
+        PersistentStore store = PersistentStore::Open(file);
+        ASSERT_TRUE(store.isSaving());
+        Prefs& prefs = world.AddService(std::make_unique<Prefs>(world, std::move(store)));
         prefs.SetInt("LevelPlayed", 4);
         world.Step(1.0 / 60.0);
         EXPECT_FALSE(prefs.store().hasPendingChanges());
         // What another process would read now, while the game still runs.
-        auto reader = PersistentStore::Open(file);
-        ASSERT_TRUE(reader);
-        EXPECT_EQ(reader->GetInt("LevelPlayed"), 4);
+        EXPECT_EQ(PersistentStore::Open(file).GetInt("LevelPlayed"), 4);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "engine/core/Sequence.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/LogCapture.h"
 #include "support/Probe.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -166,6 +168,39 @@ TEST_F(SequenceTest, WaitUntilResumesOnTheFirstFrameThePredicateHolds) {
     open = true;
     Step();
     EXPECT_EQ(reached, 1);
+}
+
+engine::Sequence Throws(int* reached, int* alive, int framesFirst) {
+    FrameGuard guard(alive);
+    for (int i = 0; i < framesFirst; ++i) {
+        co_await engine::NextFrame{};
+        ++*reached;
+    }
+    throw std::runtime_error("Is a directory");
+}
+
+// A sequence that throws, when it starts or after a wait, ends there: the error names its owner,
+// its frame is gone, and the owner's other sequences and the frames go on.
+TEST_F(SequenceTest, ASequenceThatThrowsIsStoppedAndLoggedWithItsOwner) {
+    for (const int framesFirst : {0, 2}) {
+        SCOPED_TRACE(framesFirst);
+        int otherReached = 0;
+        reached = 0;
+        engine::LogCapture log;
+        owner.StartSequence(Steps(&otherReached, &alive, Await::Frame, 0, 5));
+        owner.StartSequence(Throws(&reached, &alive, framesFirst));
+        Frames(5);
+        EXPECT_EQ(reached, framesFirst);
+        EXPECT_EQ(otherReached, 5);
+        EXPECT_EQ(alive, 0);
+        EXPECT_EQ(owner.runningSequenceCount(), 0);
+        const std::string where =
+            framesFirst == 0 ? "Behaviour::StartSequence()" : "Behaviour::TickSequences()";
+        const std::string expected =
+            where + ": a sequence of TestProbe on /Owner threw and is stopped: Is a directory";
+        EXPECT_TRUE(log.Contains(expected))
+            << (log.Lines().empty() ? "nothing logged" : log.Lines().front().message);
+    }
 }
 
 } // namespace

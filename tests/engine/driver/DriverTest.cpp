@@ -14,6 +14,7 @@
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -271,6 +272,9 @@ TEST_F(DriverTest, WaitAndFramesAdvanceTheClock) {
     EXPECT_EQ(driver->FramesFor(1.0 / 60.0), 1);
     EXPECT_EQ(driver->FramesFor(0.001), 1);
     EXPECT_EQ(driver->FramesFor(0.0), 0);
+    // A count too large for a long long saturates instead of wrapping to one frame.
+    EXPECT_EQ(driver->FramesFor(2e17), std::numeric_limits<long long>::max());
+    EXPECT_EQ(driver->FramesFor(1e17), 6'000'000'000'000'000'000LL);
 }
 
 TEST_F(DriverTest, BackKeyIsDownForOneFrame) {

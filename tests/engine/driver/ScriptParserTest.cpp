@@ -207,6 +207,30 @@ TEST(ScriptParser, BadLinesSayWhy) {
     EXPECT_NE(ErrorOf("drag /Room/Cake Box /Room/Table").find("quote"), std::string::npos);
 }
 
+// Durations past a day once overflowed the count of frames (2e17 s ran one frame, 1e17 s for ever);
+// a value nested 100,000 deep overflowed the stack when it was printed.
+TEST(ScriptParser, DurationsAndExpectedValuesHaveLimits) {
+    const std::string deep = "expect /A name == " + std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        std::string line;
+        const char* reason;
+    } cases[] = {
+        {"wait 2e17", "wait takes one number of seconds, from 0 to 86400"},
+        {"wait 86400.5", "from 0 to 86400"},
+        {"move 1,1 1e17", "move's seconds must be from 0 to 86400"},
+        {"drag 0,0 1,1 1e17", "drag's seconds must be from 0 to 86400"},
+        {"monkey 1e17", "monkey takes seconds (from 0 to 86400)"},
+        {deep, "the expected value nests deeper than 64 lists and objects"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(ErrorOf(c.line).find(c.reason), std::string::npos) << c.line.substr(0, 40);
+    }
+    std::string error;
+    EXPECT_TRUE(ScriptParser::ParseLine("wait 86400", 1, error)) << error;
+    const std::string nested64 = "expect /A v == " + std::string(64, '[') + std::string(64, ']');
+    EXPECT_TRUE(ScriptParser::ParseLine(nested64, 1, error)) << error;
+}
+
 TEST(ScriptParser, EveryBadLineIsReportedWithItsNumberAndText) {
     const auto r = ScriptParser::Parse("# scene: Test\n"
                                        "tap 1,2\n"

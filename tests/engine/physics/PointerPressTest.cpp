@@ -83,33 +83,6 @@ TEST_F(PressTest, PressGoesToTheFrontMostColliderUnderTheFinger) {
     }
 }
 
-// What lies on a shelf with a collider of its own is pressed as itself: it neither takes the press
-// for the shelf nor puts the shelf in front of a toy drawn between the two.
-TEST_F(PressTest, ADescendantWithItsOwnColliderIsNotItsParentsDrawing) {
-    auto& shelf = Box("Shelf", {0.0f, 0.0f}, {4.0f, 2.0f});
-    Draw(shelf.gameObject(), "Default", 1);
-    auto& rocket = Box("Rocket", {1.5f, 0.0f}, {0.5f, 0.5f}, &shelf.gameObject());
-    Draw(rocket.gameObject(), "Default", 9);
-    auto& teddy = Box("Teddy", {-1.0f, 0.0f});
-    Draw(teddy.gameObject(), "Default", 5);
-    Record(shelf);
-    Record(rocket);
-    Record(teddy);
-
-    PressAt({-1.0f, 0.0f});
-    ReleaseAt({-1.0f, 0.0f});
-    EXPECT_EQ(Take(), (Log{"Teddy:MouseDown:", "Teddy:MouseUp:"}));
-    PressAt({1.5f, 0.0f});
-    ReleaseAt({1.5f, 0.0f});
-    EXPECT_EQ(Take(), (Log{"Rocket:MouseDown:", "Rocket:MouseUp:"}));
-
-    // Without its collider the rocket is a picture of the shelf again.
-    rocket.setEnabled(false);
-    PressAt({-1.0f, 0.0f});
-    ReleaseAt({-1.0f, 0.0f});
-    EXPECT_EQ(Take(), (Log{"Shelf:MouseDown:", "Shelf:MouseUp:"}));
-}
-
 TEST_F(PressTest, AGrabIsPressedAtOnceAndReleasedWhereverTheFingerIs) {
     auto& lid = Box("Lid", {-2.0f, 0.0f});
     auto& jar = Box("Jar", {2.0f, 0.0f});

@@ -62,9 +62,9 @@ private:
 class PersistentStoreTest : public testing::Test {
 protected:
     PersistentStore OpenStore() {
-        std::optional<PersistentStore> store = PersistentStore::Open(file);
-        EXPECT_TRUE(store);
-        return store ? std::move(*store) : PersistentStore::InMemory();
+        PersistentStore store = PersistentStore::Open(file);
+        EXPECT_TRUE(store.isSaving());
+        return store;
     }
 
     test::TempFolder temp;
@@ -241,7 +241,9 @@ TEST_F(PersistentStoreTest, PendingChangesAreFlushedOnDestructionAndFollowAMove)
     EXPECT_EQ(OpenStore().Entries(), (std::vector<Entry>{{"also", 6}, {"moved", 5}}));
 }
 
-TEST_F(PersistentStoreTest, FailedFlushKeepsTheChangesAndRetries) {
+// Another program's lock: the flush fails at once (a frame never waits for it, bench_store shows the
+// time), the changes wait, and the next flush after the lock goes saves them.
+TEST_F(PersistentStoreTest, ALockedFileKeepsTheChangesUntilTheLockGoes) {
     PersistentStore store = OpenStore();
     store.SetInt("Consent", 1);
     ASSERT_TRUE(store.Flush());
@@ -251,8 +253,10 @@ TEST_F(PersistentStoreTest, FailedFlushKeepsTheChangesAndRetries) {
     LogCapture log;
     EXPECT_FALSE(store.Flush());
     EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.isSaving());
     EXPECT_EQ(log.Lines().size(), 1u) << "a run of failures is logged once";
-    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "PersistentStore::Flush(): cannot write"));
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "PersistentStore::Flush(): '" + file.string() +
+                                                            "' is locked by another program"));
     EXPECT_TRUE(store.hasPendingChanges());
     other.Exec("COMMIT");
     EXPECT_TRUE(store.Flush());
@@ -294,28 +298,62 @@ TEST_F(PersistentStoreTest, BadFileIsMovedAsideAndTheStoreStartsEmpty) {
          [&] {
              return SqliteFileWith(file, "CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT NOT NULL);");
          }},
+        // Found by fuzz_store: it passes SQLite's quick check, and a write then missed the row it
+        // replaced, so a saved value read back as the old one.
+        {"rows out of key order",
+         [&] {
+             const std::string bytes =
+                 test::ReadFile(std::filesystem::path(PLAYTOWN_SOURCE_DIR) /
+                                "tests/engine/platform/data/rows-out-of-key-order.sqlite3");
+             test::WriteFile(file, bytes);
+             return bytes;
+         }},
     };
+    // Each bad file is kept under a number of its own: a later one never replaces an earlier copy.
+    std::vector<std::string> originals;
     for (const Case& c : cases) {
         std::filesystem::remove(file);
-        std::filesystem::remove(file.string() + ".bad");
-        const std::string original = c.make();
+        originals.push_back(c.make());
+        const std::string aside = file.string() + ".bad-" + std::to_string(originals.size());
         {
             LogCapture log;
             PersistentStore store = OpenStore();
-            EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "PersistentStore::Open(): ")) << c.what;
+            EXPECT_TRUE(log.ContainsFragment(LogLevel::Error,
+                                             "PersistentStore::Open(): '" + file.string() + "' is no store"))
+                << c.what;
+            EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "moved it to '" + aside + "'")) << c.what;
             EXPECT_TRUE(store.Entries().empty()) << c.what;
             store.SetInt("IsWeRated", 1);
             EXPECT_TRUE(store.Flush()) << c.what;
         }
-        // Not EXPECT_EQ: a failure would print both files byte by byte.
-        EXPECT_TRUE(test::ReadFile(file.string() + ".bad") == original) << c.what << ": moved aside changed";
         LogCapture log;
         EXPECT_EQ(OpenStore().GetInt("IsWeRated"), 1) << c.what;
         EXPECT_TRUE(log.Lines().empty()) << c.what;
     }
+    for (std::size_t i = 0; i < originals.size(); ++i) {
+        // Not EXPECT_EQ: a failure would print both files byte by byte.
+        EXPECT_TRUE(test::ReadFile(file.string() + ".bad-" + std::to_string(i + 1)) == originals[i])
+            << cases[i].what << ": the copy set aside changed";
+    }
 }
 
-TEST_F(PersistentStoreTest, UnreadableFileIsMovedAside) {
+TEST_F(PersistentStoreTest, AZeroByteFileIsLoggedAndBecomesTheStore) {
+    test::WriteFile(file, "");
+    {
+        LogCapture log;
+        PersistentStore store = OpenStore();
+        EXPECT_TRUE(log.Contains("PersistentStore::Open(): '" + file.string() +
+                                 "' is empty (0 bytes): there is no progress in it"));
+        store.SetInt("CurrentLevel", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(OpenStore().GetInt("CurrentLevel"), 1);
+    EXPECT_EQ(temp.Names(), std::vector<std::string>{"prefs.sqlite3"});
+}
+
+// A file the store may not read is someone's progress all the same: it stays where it is, untouched.
+// (PersistentStoreFaultTest has the same for every user, root included, through a faulty file layer.)
+TEST_F(PersistentStoreTest, AnUnreadableFileIsLeftAlone) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "permissions do not bind root";
     }
@@ -326,16 +364,22 @@ TEST_F(PersistentStoreTest, UnreadableFileIsMovedAside) {
     }
     std::filesystem::permissions(file, std::filesystem::perms::none);
     LogCapture log;
-    PersistentStore store = OpenStore();
-    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "is not a usable store"));
-    EXPECT_EQ(store.GetInt("CurrentLevel"), 0);
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
+    PersistentStore store = PersistentStore::Open(file);
+    EXPECT_FALSE(store.isSaving());
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "without the progress it holds"));
+    EXPECT_EQ(temp.Names(), std::vector<std::string>{"prefs.sqlite3"});
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-TEST_F(PersistentStoreTest, FolderThatDoesNotExistGivesNoStore) {
+TEST_F(PersistentStoreTest, AMissingFolderGivesAStoreInMemoryAndMakesNoFolder) {
     LogCapture log;
-    EXPECT_FALSE(PersistentStore::Open(temp / "missing" / "prefs.sqlite3"));
-    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "PersistentStore::Open(): cannot open"));
+    PersistentStore store = PersistentStore::Open(temp / "missing" / "prefs.sqlite3");
+    EXPECT_FALSE(store.isSaving());
+    EXPECT_TRUE(log.ContainsFragment(LogLevel::Error, "PersistentStore::Open(): cannot use"));
+    store.SetInt("CurrentLevel", 2);
+    EXPECT_EQ(store.GetInt("CurrentLevel"), 2);
+    EXPECT_FALSE(store.Flush());
     EXPECT_FALSE(std::filesystem::exists(temp / "missing"));
 }
 
@@ -361,18 +405,18 @@ std::vector<std::string> FrameKeys() {
 
 // The child: frames forever, each one written, flushed and then reported through `report`.
 [[noreturn]] void RunFrames(const std::filesystem::path& file, int report) {
-    std::optional<PersistentStore> store = PersistentStore::Open(file);
-    if (!store) {
+    PersistentStore store = PersistentStore::Open(file);
+    if (!store.isSaving()) {
         ::_exit(3);
     }
     const std::vector<std::string> keys = FrameKeys();
-    for (int frame = store->GetInt("a") + 1;; ++frame) {
+    for (int frame = store.GetInt("a") + 1;; ++frame) {
         for (const std::string& key : keys) {
-            store->SetInt(key, frame);
+            store.SetInt(key, frame);
         }
-        store->SetFloat("f", static_cast<float>(frame) + 0.5f);
-        store->SetString("s", std::to_string(frame));
-        if (!store->Flush()) {
+        store.SetFloat("f", static_cast<float>(frame) + 0.5f);
+        store.SetString("s", std::to_string(frame));
+        if (!store.Flush()) {
             ::_exit(4);
         }
         if (::write(report, &frame, sizeof frame) != static_cast<ssize_t>(sizeof frame)) {
@@ -433,23 +477,36 @@ TEST(PersistentStoreKill, KillAtAnyMomentLosesAtMostTheFrameInProgress) {
         }
         ::close(pipeEnds[0]);
 
-        ASSERT_EQ(IntegrityCheck(file), "ok");
+        // A kill before the first flush may leave no file, or the empty one SQLite had just made: the
+        // store says so about the empty one, and nothing else.
+        const bool empty = !std::filesystem::exists(file) || std::filesystem::file_size(file) == 0;
+        if (empty) {
+            EXPECT_EQ(lastReported, 0);
+        } else {
+            ASSERT_EQ(IntegrityCheck(file), "ok");
+        }
+        const bool existed = std::filesystem::exists(file);
         LogCapture log;
-        std::optional<PersistentStore> store = PersistentStore::Open(file);
-        ASSERT_TRUE(store);
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
-        EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad"));
+        PersistentStore store = PersistentStore::Open(file);
+        ASSERT_TRUE(store.isSaving());
+        if (empty && existed) {
+            EXPECT_EQ(log.Lines().size(), 1u);
+            EXPECT_TRUE(log.ContainsFragment(LogLevel::Warning, "is empty (0 bytes)"));
+        } else {
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+        }
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad-1"));
 
-        stored = store->GetInt("a");
+        stored = store.GetInt("a");
         // The frame being flushed when the kill came may or may not have made it, but nothing older
         // may be missing and nothing may be half there.
         EXPECT_GE(stored, lastReported);
         EXPECT_LE(stored, lastReported + 1);
         for (const std::string& key : FrameKeys()) {
-            EXPECT_EQ(store->GetInt(key), stored) << key;
+            EXPECT_EQ(store.GetInt(key), stored) << key;
         }
-        EXPECT_EQ(store->GetFloat("f"), stored == 0 ? 0.0f : static_cast<float>(stored) + 0.5f);
-        EXPECT_EQ(store->GetString("s"), stored == 0 ? "" : std::to_string(stored));
+        EXPECT_EQ(store.GetFloat("f"), stored == 0 ? 0.0f : static_cast<float>(stored) + 0.5f);
+        EXPECT_EQ(store.GetString("s"), stored == 0 ? "" : std::to_string(stored));
     }
     // Rounds killed before their first flush prove nothing; most must have got going.
     EXPECT_GT(framesReported, 10);

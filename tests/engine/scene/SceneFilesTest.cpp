@@ -127,6 +127,38 @@ TEST_F(SceneFilesTest, PrefabInstancesAreSeparateCopiesWithOverrides) {
               world().Find("/FemaleCharacter 1/Body"));
 }
 
+// An override may add objects below any object of the copy: they come after its own children, and
+// what they refer to resolves in the scene, like the instance's own additions.
+TEST_F(SceneFilesTest, AnOverrideAddsChildrenBelowAnObjectOfTheCopy) {
+    ASSERT_TRUE(Load("Salon", R"json({ "scene": "Salon", "objects": [
+        { "name": "Shower" },
+        { "prefab": "Characters/Woman", "name": "Customer",
+          "overrides": { "Body/Head": { "children": [
+              { "name": "HeadCollider", "tag": "hairCollider",
+                "components": [ { "type": "TestProbe", "fields": { "target": "/Shower", "other": "/Customer" } } ] } ] },
+                         "Body": { "children": [ { "name": "foam (2)" } ] } } },
+        { "prefab": "Characters/Woman", "name": "Other" } ] })json"))
+        << error;
+
+    engine::GameObject* head = world().Find("/Customer/Body/Head");
+    ASSERT_TRUE(head);
+    ASSERT_EQ(head->childCount(), 1);
+    engine::GameObject* added = head->child(0);
+    EXPECT_EQ(added->name(), "HeadCollider");
+    EXPECT_EQ(added->tag(), "hairCollider");
+    EXPECT_EQ(added->GetComponent<Probe>()->target.get(), world().Find("/Shower"));
+    EXPECT_EQ(added->GetComponent<Probe>()->other.get(), world().Find("/Customer")->GetComponent<Probe>());
+    engine::GameObject* body = world().Find("/Customer/Body");
+    ASSERT_EQ(body->childCount(), 2);
+    EXPECT_EQ(body->child(0)->name(), "Head") << "the prefab's own children stay first";
+    EXPECT_EQ(body->child(1)->name(), "foam (2)");
+    EXPECT_EQ(world().Find("/Other/Body")->childCount(), 1) << "another copy gets none of it";
+
+    EXPECT_FALSE(Load("Bad", R"({ "scene": "Bad", "objects": [
+        { "prefab": "Characters/Woman", "overrides": { "Body": { "children": { "name": "X" } } } } ] })"));
+    EXPECT_NE(error.find("override \"children\" must be a list of objects"), std::string::npos) << error;
+}
+
 TEST_F(SceneFilesTest, LoadsSceneFilesByNameWithSpacesAndDots) {
     WriteAsset("scenes/7. Dining Room Scene.json",
                R"({ "scene": "7. Dining Room Scene", "objects": [ { "name": "Table" } ] })");
@@ -238,7 +270,43 @@ INSTANTIATE_TEST_SUITE_P(
             {"/B: id \"x\" is already used by /A"}},
         BadCase{"scene name differs from the file",
                 R"({ "scene": "Other", "objects": [] })",
-                {"holds scene \"Other\" but is named after \"Bad\""}}));
+                {"holds scene \"Other\" but is named after \"Bad\""}},
+        BadCase{"a number beyond the range of a double",
+                "{ \"scene\": \"Bad\",\n  \"objects\": [ { \"name\": \"A\", \"position\": [1e400, 0] } ] }",
+                {"scenes/Bad.json: line 2, column 44: number overflow parsing '1e400'"}},
+        BadCase{"numbers beyond their fields' types",
+                R"({ "scene": "Bad", "objects": [ { "name": "A", "rotation": 1e300, "components": [
+                    { "type": "SpriteRenderer", "fields": { "sortingOrder": 3000000000 } },
+                    { "type": "Camera", "fields": { "orthographicSize": -1e39 } } ] } ] })",
+                {"/A: \"rotation\" must be degrees about z or [x, y, z], not 1e+300",
+                 "/A: SpriteRenderer.sortingOrder: 3000000000 is out of range for this field",
+                 "/A: Camera.orthographicSize: -1e+39 is out of range for this field"}},
+        BadCase{"a sorting layer that is not defined",
+                R"({ "scene": "Bad", "objects": [ { "name": "A", "components": [
+                    { "type": "SpriteRenderer", "fields": { "sortingLayerName": "No Such Layer" } } ] } ] })",
+                {"/A: SpriteRenderer.sortingLayerName: unknown sorting layer \"No Such Layer\" (one of "}}));
+
+// Children nested 20,000 deep overflowed the stack of the loader; now the file is refused where
+// its nesting passes the limit, before anything is built.
+TEST_F(SceneFilesTest, NestingBeyondTheLimitIsALocatedError) {
+    const std::string start = R"({ "scene": "Deep", "objects": [)";
+    const std::string level = R"({ "name": "Level", "children": [)";
+    std::string json = start;
+    for (int i = 0; i < 20000; ++i) {
+        json += level;
+    }
+    json += R"({ "name": "Leaf" })";
+    for (int i = 0; i < 20000; ++i) {
+        json += "] }";
+    }
+    json += "] }";
+    EXPECT_FALSE(Load("Deep", json));
+    // The 257th bracket: the document's own, the object list's, then two a level: level 128's object.
+    EXPECT_EQ(error, "scenes/Deep.json: line 1, column " +
+                         std::to_string(start.size() + 127 * level.size() + 1) +
+                         ": lists and objects nest deeper than 256 levels")
+        << error.substr(0, 200);
+}
 
 TEST_F(SceneFilesTest, EnumsByNameOrNumber) {
     ASSERT_TRUE(Load("Enums", R"({ "scene": "Enums", "objects": [

@@ -274,6 +274,64 @@ TEST(MyLevelData, ReportsWhatDoesNotFitTheRoom) {
     }
 }
 
+// What a save can hold passes, up to the limits themselves; one step beyond fails, naming the entry.
+TEST(MyLevelData, ChecksEveryValueAgainstItsLimit) {
+    const game::RoomPropLimits limits{{3}, {4}};
+    const struct {
+        const char* name;
+        void (*change)(MyLevelData&);
+        const char* problem; // empty: the record passes
+    } cases[] = {
+        {"a plain room", [](MyLevelData&) {}, ""},
+        {"every value at its limit",
+         [](MyLevelData& d) {
+             d.arrayOfPositionsX[0] = -MyLevelData::kPositionLimit;
+             d.arrayOfPositionsZ[1] = MyLevelData::kPositionLimit;
+             d.arrayOfLocalScaleX[2] = -MyLevelData::kScaleLimit;
+             d.arrayOfBaseSortingOrder[0] = -MyLevelData::kSortingOrderLimit;
+             d.arrayOfGeneratorObjectUsed[0] = 3; // all handed out
+             d.arrayOfStateChangerObjectsUsed[0] = 4;
+             d.CameraX = MyLevelData::kPositionLimit;
+         },
+         ""},
+        {"x beyond", [](MyLevelData& d) { d.arrayOfPositionsX[1] = MyLevelData::kPositionLimit + 0.5f; },
+         "arrayOfPositionsX[1] is 1000.5, beyond -1000 to 1000"},
+        {"NaN y", [](MyLevelData& d) { d.arrayOfPositionsY[2] = std::numeric_limits<float>::quiet_NaN(); },
+         "arrayOfPositionsY[2] is nan, not a finite number"},
+        {"z is checked too", [](MyLevelData& d) { d.arrayOfPositionsZ[0] = -1e9f; },
+         "arrayOfPositionsZ[0] is -1e+09"},
+        {"scale beyond", [](MyLevelData& d) { d.arrayOfLocalScaleX[0] = 101.0f; },
+         "arrayOfLocalScaleX[0] is 101"},
+        {"order beyond",
+         [](MyLevelData& d) { d.arrayOfBaseSortingOrder[2] = MyLevelData::kSortingOrderLimit + 1; },
+         "arrayOfBaseSortingOrder[2] is 32768, beyond -32767 to 32767"},
+        {"dispenser below zero", [](MyLevelData& d) { d.arrayOfGeneratorObjectUsed[0] = -1; },
+         "arrayOfGeneratorObjectUsed[0] is -1, outside 0 to 3"},
+        {"dispenser past its pool", [](MyLevelData& d) { d.arrayOfGeneratorObjectUsed[0] = 4; },
+         "arrayOfGeneratorObjectUsed[0] is 4"},
+        {"taps past the steps", [](MyLevelData& d) { d.arrayOfStateChangerObjectsUsed[0] = 5; },
+         "arrayOfStateChangerObjectsUsed[0] is 5, outside 0 to 4"},
+        {"infinite camera", [](MyLevelData& d) { d.CameraX = -std::numeric_limits<float>::infinity(); },
+         "CameraX is -inf, not a finite number"},
+    };
+    for (const auto& c : cases) {
+        MyLevelData d({3, 4, 1, 2, 1});
+        d.arrayOfLocalScaleX = {1.0f, 0.5f, 2.0f};
+        c.change(d);
+        const auto status = d.CheckValues(limits);
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(status.ok()) << c.name << ": " << status.error().message;
+            continue;
+        }
+        ASSERT_FALSE(status.ok()) << c.name;
+        EXPECT_NE(status.error().message.find(c.problem), std::string::npos)
+            << c.name << ": " << status.error().message;
+        // What a save makes of such a record passes, and says what it changed.
+        EXPECT_FALSE(d.KeepWithinLimits(limits).empty()) << c.name;
+        EXPECT_TRUE(d.CheckValues(limits).ok()) << c.name;
+    }
+}
+
 TEST(MyLevelData, OneFilePerScene) {
     const std::filesystem::path folder = "/data/playtown";
     EXPECT_EQ(MyLevelData::FilePath(folder, "3. Saloon Scene"), folder / "3. Saloon Scene.dat");

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -124,6 +125,10 @@ TEST_F(SaverTest, LoadingWaitsASecondThenRestoresTheSavedRoom) {
     data.CameraX = -3.0f;
     data.arrayOfSwitcherObjectsUsed = {false, true}; // the first was on
     data.arrayOfStateChangerObjectsUsed = {3};
+    // Two of the dispenser's three pieces were handed out.
+    for (const char* name : {"Piece 1", "Piece 2", "Piece 3"}) {
+        generator->arrayOfObjectsHolding.emplace_back(&MakeObject(name, {8.0f, -2.0f}));
+    }
     data.arrayOfGeneratorObjectUsed = {2};
     data.arrayOfBaseSortingOrder[0] = 33;
     Write(data);
@@ -399,7 +404,8 @@ TEST_F(SaverTest, AnItemAndTheItemOnItComeBackWithTheirOwnOrders) {
 // One room of its own per case.
 class CaseRoom : public SaverRoomFixture {};
 
-// Files that do not belong to the room as it is built are set aside; the room keeps its layout.
+// Files that do not belong to the room as it is built, or hold values no save writes, are set aside
+// under a number; the room keeps its layout.
 TEST(SaverFiles, AnUnusableFileIsNotAppliedLoggedOnceAndMovedAside) {
     MyLevelData good;
     {
@@ -414,6 +420,14 @@ TEST(SaverFiles, AnUnusableFileIsNotAppliedLoggedOnceAndMovedAside) {
     badIndex.arrayOfStructure[SaverRoomFixture::kCup].parentIndex = 500;
     MyLevelData badChild = good;
     badChild.arrayOfStructure[0].childIndex = -1;
+    auto with = [&](auto change) {
+        MyLevelData changed = good;
+        change(changed);
+        return changed.Encode();
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const int most = std::numeric_limits<int>::max();
     struct Case {
         const char* name;
         std::vector<std::uint8_t> content;
@@ -426,6 +440,16 @@ TEST(SaverFiles, AnUnusableFileIsNotAppliedLoggedOnceAndMovedAside) {
         {"short lists", shortLists.Encode()},
         {"parent out of range", badIndex.Encode()},
         {"child out of range", badChild.Encode()},
+        // Each of these once crashed or hung the game, or lost the room's camera for good.
+        {"dispenser index below zero", with([](MyLevelData& d) { d.arrayOfGeneratorObjectUsed[0] = -1; })},
+        {"dispenser index past its pool", with([](MyLevelData& d) { d.arrayOfGeneratorObjectUsed[0] = 50; })},
+        {"INT_MAX taps", with([&](MyLevelData& d) { d.arrayOfStateChangerObjectsUsed[0] = most; })},
+        {"INT_MAX sorting order", with([&](MyLevelData& d) { d.arrayOfBaseSortingOrder[1] = most; })},
+        {"position of 1e30",
+         with([](MyLevelData& d) { d.arrayOfPositionsX[SaverRoomFixture::kBall] = 1e30f; })},
+        {"NaN position", with([&](MyLevelData& d) { d.arrayOfPositionsY[SaverRoomFixture::kMug] = nan; })},
+        {"infinite scale", with([&](MyLevelData& d) { d.arrayOfLocalScaleX[0] = infinity; })},
+        {"NaN camera", with([&](MyLevelData& d) { d.CameraX = nan; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -446,8 +470,28 @@ TEST(SaverFiles, AnUnusableFileIsNotAppliedLoggedOnceAndMovedAside) {
         }
         EXPECT_EQ(errors, 1);
         EXPECT_FALSE(std::filesystem::exists(room.RoomFile()));
-        EXPECT_TRUE(std::filesystem::exists(room.RoomFile().string() + ".bad"));
+        EXPECT_EQ(SaverRoomFixture::Bytes(room.RoomFile().string() + ".bad-1"), c.content);
     }
+}
+
+// A room whose state went wrong (a NaN from a broken tween, an item flung far away) still saves a
+// file the next visit applies: nothing that is not finite is written, nothing beyond the limits.
+TEST_F(SaverTest, SavingKeepsEveryValueWithinWhatALoadAccepts) {
+    Begin();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    cameraObject->transform().setPosition({nan, 0.0f, engine::kCameraDepth});
+    cup->transform().setLocalPosition({std::numeric_limits<float>::infinity(), 5e6f, 0.0f});
+    ball->transform().setLocalScale({nan, nan, 1.0f});
+    LogCapture log;
+    saver->SaveTheState();
+    EXPECT_TRUE(
+        log.ContainsFragment(LogLevel::Warning, "StateSaverAndLoader::CaptureState(): CameraX is nan"));
+    const MyLevelData saved = ReadBack();
+    EXPECT_EQ(saved.CameraX, 0.0f);
+    EXPECT_EQ(saved.arrayOfPositionsX[kCup], 0.0f);
+    EXPECT_EQ(saved.arrayOfPositionsY[kCup], MyLevelData::kPositionLimit);
+    EXPECT_EQ(saved.arrayOfLocalScaleX[kBall], 1.0f);
+    EXPECT_TRUE(saved.CheckValues({{3}, {4}}));
 }
 
 TEST_F(SaverTest, AFailedWriteKeepsThePreviousFileAndLogsAnError) {
@@ -505,7 +549,8 @@ TEST_F(SaverKillTest, AKilledSaveLeavesAReadableFile) {
         if (child == 0) {
             engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
             for (int i = 1; i < 1000000; ++i) {
-                const float x = static_cast<float>(round * 1000000 + i);
+                // A different camera for every save, within the room (a save keeps it there).
+                const float x = static_cast<float>((round * 1000 + i) % 2000) * 0.5f - 500.0f;
                 cameraObject->transform().setPosition({x, 0.0f, engine::kCameraDepth});
                 ball->transform().setLocalPosition({static_cast<float>(i % 7), -3.2f, 0.0f});
                 ball->gameObject().SetActive(i % 2 == 0);

@@ -18,7 +18,7 @@ from .registry import REGISTRY
 
 # The picture groups, each a module here. A new room adds its module and its name to this list.
 GROUPS = ["common", "menu", "loading", "town", "characters", "dining", "giftshop", "test", "gate", "popups",
-          "ads", "clothes", "boutique", "wedding"]
+          "ads", "clothes", "boutique", "app", "bakery", "salon", "wedding"]
 
 for _group in GROUPS:
     importlib.import_module(f".{_group}", __name__)

@@ -167,6 +167,20 @@ def mouth(head):
             "children": [{"name": "MouthPoint", "scale": [0.4, 0.4]}]}
 
 
+def bone_chain(f, neck, head):
+    """The figure's bones: empty objects from the hips up to the centre of the head, moving with the body
+    in every clip. A room hangs what belongs on a figure's head on the last one (the salon its head
+    target and water drops), so it is the child path 1, 0, 0, 0, 0 of the figure."""
+    hips = torso_point(f, f["hips"][0])[1]
+    spine = f["soles"]
+    head_centre = neck[1] + head["offset"]
+    return {"name": "Bones", "children": [
+        {"name": "Hips", "position": [0, r(hips)], "children": [
+            {"name": "Spine", "position": [0, r(spine - hips)], "children": [
+                {"name": "Neck", "position": [0, r(neck[1] - spine)], "children": [
+                    {"name": "Head", "position": [0, r(head_centre - neck[1])]}]}]}]}]}
+
+
 # Where an outfit's pictures go, in the order of its lists in PARTS.json.
 ARM_PARTS = ["/SpriteMeshes/LeftArm_2", "/SpriteMeshes/RightArm_2", "/SpriteMeshes/LeftArm_2/LeftArm_3",
              "/SpriteMeshes/RightArm_2/RightArm_3"]
@@ -222,6 +236,7 @@ def figure(name, f):
     body_children.append({"name": "Head", "position": list(neck),
                           "children": [{"name": "Face", "position": [0, head["offset"]],
                                         "components": [sprite(art + "head.svg", HEAD)], "children": face}]})
+    bones = bone_chain(f, neck, head)
     height = neck[1] + head["offset"] + head["size"][1] / 200
     width = r(f["torsoSize"][0] / 100 * 0.8)
     low = "female" if f["female"] else "male"
@@ -244,6 +259,7 @@ def figure(name, f):
         ],
         "children": [
             {"name": "Body", "children": body_children},
+            bones,
             {"name": "SpriteMeshes", "children": [arm("LeftArm_2", f, "left", shown["arms"][0::2]),
                                                   arm("RightArm_2", f, "right", shown["arms"][1::2])]},
         ],
@@ -261,7 +277,7 @@ def clips_for(name, f):
 
     def pose(times_body, leg_rot, leg_scale, arm_rot, fore_rot):
         tracks = []
-        for path in ("Body", "SpriteMeshes"):
+        for path in ("Body", "Bones", "SpriteMeshes"):
             tracks.append({"path": path, "property": "position", "keys": [key(t, [0, y]) for t, y in times_body]})
         for path in legs:
             side = 0 if "Left" in path else 1
@@ -303,6 +319,20 @@ def clips_for(name, f):
     return {"idle": idle, "sit": sit, "walk": walk}
 
 
+# The salon plays its customers' poses by the state names its code uses: the same clips under those
+# names (animations/characters/<figure>_salon_<clip>.json), for the figures the salon's customers are.
+SALON_STATES = {
+    "Woman": {"idle": "CharacterIdleAnimation", "sit": "CharacterSittingAnimation", "walk": "WalkingAnimation"},
+    "Man": {"idle": "MaleCharacterIdleAnimation", "sit": "CharacterSittingAnimation", "walk": "WalkingAnimation"},
+}
+
+
+def salon_clip_paths(name):
+    """The salon's clips of a figure, the idle pose first (the pose the bar and the item mover play)."""
+    folder = FIGURES[name]["folder"]
+    return [f"animations/characters/{folder}_salon_{c}.json" for c in ("idle", "sit", "walk")]
+
+
 def build():
     figures = read_json("art/characters/PARTS.json")["figures"]
     out = {}
@@ -312,4 +342,7 @@ def build():
         out[f"prefabs/Characters/{name}.json"] = json_text(prefab, 2, *GENERATOR)
         for c, clip in clips_for(name, f).items():
             out[f"animations/characters/{f['folder']}_{c}.json"] = json_text(clip, 1, *GENERATOR)
+            if name in SALON_STATES:
+                out[f"animations/characters/{f['folder']}_salon_{c}.json"] = json_text(
+                    dict(clip, name=SALON_STATES[name][c]), 1, *GENERATOR)
     return out

@@ -13,7 +13,8 @@ parts and does two things by walking the finished tree, prefab copies included:
   every item, area, point (child of an area), hold point, the object each item starts under and
   every object above those. Objects are referred to by "#id" where they have an id, else by path;
   two objects with the same reference are an error.
-  An object with "//save": false is left out of the saved items (with its subtree); one with
+  An object with "//save": false is left out of the saved items and the parent links (with its
+  subtree: it comes back as the scene has it on every visit); one with
   "//link": true is tracked for its parent links although it is no area, point or hold point (a
   coin slot that items are put into by code); one with "//store": true keeps the state of its
   switch and state changer in the persistent store itself (the water lever), so they are left out
@@ -149,7 +150,12 @@ def saver_lists(inlined, refs, parents):
     # restore (an object whose parent is not in the list is restored at the top of the scene).
     all_objects = list(items)
 
+    unsaved = set()
+
     def links(entry, ref, parent):
+        if not entry.get("//save", True) or (parent is not None and id(parent) in unsaved):
+            unsaved.add(id(entry))
+            return
         types = component_types(entry)
         if "PlacingObjectData" in types:
             add(all_objects, ref)

@@ -23,8 +23,8 @@ protected:
     }
 };
 
-// Each tap shows the next design, round again after the last, and keeps it (a tap reaches the box as
-// the finger lifts, so the camera is free again at once).
+// Each tap shows the next design, round again after the last, and keeps it; the press and its end
+// come together as the finger lifts, so the camera is free again at once.
 TEST_F(GiftBoxScriptTest, EachPressShowsTheNextDesignAndKeepsIt) {
     Begin();
     EXPECT_EQ(shown(), design(0));
@@ -32,6 +32,7 @@ TEST_F(GiftBoxScriptTest, EachPressShowsTheNextDesignAndKeepsIt) {
         Press({2.0f, -1.5f});
         Release();
         EXPECT_TRUE(Played("pop.wav"));
+        EXPECT_FALSE(CameraController::stop);
         EXPECT_EQ(shown(), design(press));
         EXPECT_EQ(prefs().GetInt("IndexOfSprite"), press);
         Run(0.1f); // the finger's touch has ended everywhere

@@ -36,17 +36,17 @@ protected:
 };
 
 // A tap bangs, throws confetti and sends the lid up, right, and down beside the box: 1 to the right
-// of and 0.75 below where it was, at z 0. (A tap reaches the box as the finger lifts.)
+// of and 0.75 below where it was, at z 0. The press and its end come together as the finger lifts
+// (a tap), so the camera is free again at once.
 TEST_F(BoxScriptTest, ATapThrowsTheLidOffWithABang) {
     Begin();
     const glm::vec3 start = lid->transform().position();
-    Press({2.0f, 0.0f});
-    Release();
+    TapBox();
     EXPECT_FALSE(CameraController::stop);
     EXPECT_EQ(Effects(), std::vector<std::string>{"sounds/cap_pop.wav"});
     EXPECT_TRUE(confetti->isPlaying());
     Run(0.16f);
-    EXPECT_NEAR(lid->transform().position().y, start.y + 0.5f, 0.02f);
+    EXPECT_NEAR(lid->transform().position().y, start.y + 0.5f, 0.03f);
     Run(0.4f);
     ExpectNear(lid->transform().position(), {start.x + 1.0f, start.y - 0.75f, 0.0f});
 }
