@@ -131,9 +131,9 @@ def gift_table():
             "children": [common.picture(ART + "cake_table.svg", common.FURNITURE_ORDER), top]}
 
 
-def balloon(colour, x, y):
+def balloon(colour, x, y, name=None):
     """A balloon tied to the wall: a tap makes it bob and sparkle with a squeak."""
-    name = f"Balloon {colour.title()}"
+    name = name or f"Balloon {colour.title()}"
     effect = common.sparkles("Balloon Sparkles", [0, 0.6], "#ffffff")
     return {"name": name, "position": [x, y],
             "components": [common.sprite(f"{ART}balloon_{colour}.svg", 20, pivot=[0.5, 0.0]), common.box([1.0, 1.4], [0, 1.9]),
@@ -141,8 +141,14 @@ def balloon(colour, x, y):
             "children": [effect]}
 
 
+BALLOONS = [("pink", -7.0, 1.6, None), ("purple", -3.2, 2.4, None), ("red", 3.2, 2.4, None), ("sky", 7.0, 1.6, None),
+            # over the gift table and over the cake table
+            ("sky", -11.4, 2.2, "Balloon Sky 2"), ("pink", 11.9, 2.2, "Balloon Pink 2")]
+BALLOON_PATHS = [f"/{name or f'Balloon {colour.title()}'}" for colour, _, _, name in BALLOONS]
+
+
 def balloons():
-    return [balloon("pink", -7.0, 1.6), balloon("purple", -3.2, 2.4), balloon("red", 3.2, 2.4), balloon("sky", 7.0, 1.6)]
+    return [balloon(colour, x, y, name) for colour, x, y, name in BALLOONS]
 
 
 def lamp(name, x):
