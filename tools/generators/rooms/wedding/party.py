@@ -49,7 +49,8 @@ def burst(group, i):
 
 
 def fire_crackers():
-    """The box: its clips call the animation events (AnimationScript) at set times."""
+    """The box: its clips call the animation events (AnimationScript) at set times. A tap sets it off
+    once and it ends ready again, so the room's file does not keep its taps ("//replay")."""
     sounds = {f"fireCrackerAudio{g + 1}": [f"{CRACKER_PATH}/Bursts/Burst {g + 1}.{i + 1}" for i in range(2)]
               for g in range(GROUPS)}
     effects = {f"firePS{g + 1}": [f"{CRACKER_PATH}/Bursts/Burst {g + 1}.{i + 1}" for i in range(2)] for g in range(GROUPS)}
@@ -59,7 +60,7 @@ def fire_crackers():
                            {"type": "Animator", "enabled": False, "fields": {"clips": ["animations/wedding/fuse_flicker.json"]}},
                            {"type": "AudioSource", "fields": {"clip": "sounds/fire_sizzle.ogg", "loop": True}}]}
     bursts = {"name": "Bursts", "children": [burst(g, i) for g in range(GROUPS) for i in range(2)]}
-    return {"name": "Fire Crackers", "position": [CRACKER_X, FLOOR], "scale": [CRACKER_SCALE, CRACKER_SCALE],
+    return {"name": "Fire Crackers", "position": [CRACKER_X, FLOOR], "scale": [CRACKER_SCALE, CRACKER_SCALE], "//replay": False,
             "components": [common.sprite(ART + "cracker_box.svg", common.FRONT_ORDER, pivot=[0.5, 0.0]),
                            common.box([2.2, 2.0], [0, 1.0]),
                            {"type": "Animator", "fields": {"clips": ["animations/wedding/cracker_idle.json",
@@ -92,7 +93,7 @@ def flash_player(idle, flash_clip):
 
 
 def photo_camera():
-    return {"name": "Photo Camera", "position": [CAMERA_X, FLOOR],
+    return {"name": "Photo Camera", "position": [CAMERA_X, FLOOR], "//replay": False,
             "components": [common.sprite(ART + "camera.svg", common.FRONT_ORDER, pivot=[0.5, 0.0]),
                            common.box([2.0, 3.0], [0, 1.5])] + flash_player("camera_idle", "camera_flash"),
             "children": [flash([0, 2.0], 1.0, 90)]}
@@ -100,7 +101,8 @@ def photo_camera():
 
 def screen_flash():
     """The flash over the whole view, under the main camera: the flash button sets it off."""
-    return {"name": "Photo Flash", "position": [0, 0, 10], "components": flash_player("flash_idle", "screen_flash"),
+    return {"name": "Photo Flash", "position": [0, 0, 10], "//replay": False,
+            "components": flash_player("flash_idle", "screen_flash"),
             "children": [flash([0, 0], 14, 95)]}
 
 
