@@ -449,7 +449,6 @@ TEST(PersistentStoreKill, KillAtAnyMomentLosesAtMostTheFrameInProgress) {
     std::uniform_int_distribution<int> delayMs(1, 60);
 
     int stored = 0; // frame number found in the store after the previous round
-    int framesReported = 0;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int pipeEnds[2];
@@ -461,6 +460,15 @@ TEST(PersistentStoreKill, KillAtAnyMomentLosesAtMostTheFrameInProgress) {
             RunFrames(file, pipeEnds[1]);
         }
         ::close(pipeEnds[1]);
+        int lastReported = stored;
+        int frame = 0;
+        // Every other round is killed only after its first flush, however slowly a loaded machine
+        // starts the child: those are the rounds that can lose something; the others may die early.
+        if (round % 2 == 1) {
+            ASSERT_EQ(::read(pipeEnds[0], &frame, sizeof frame), static_cast<ssize_t>(sizeof frame));
+            EXPECT_EQ(frame, lastReported + 1);
+            lastReported = frame;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
@@ -468,12 +476,9 @@ TEST(PersistentStoreKill, KillAtAnyMomentLosesAtMostTheFrameInProgress) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself with status " << WEXITSTATUS(status);
 
         // Everything the child reported before it died is still in the pipe.
-        int lastReported = stored;
-        int frame = 0;
         while (::read(pipeEnds[0], &frame, sizeof frame) == static_cast<ssize_t>(sizeof frame)) {
             EXPECT_EQ(frame, lastReported + 1);
             lastReported = frame;
-            ++framesReported;
         }
         ::close(pipeEnds[0]);
 
@@ -508,8 +513,6 @@ TEST(PersistentStoreKill, KillAtAnyMomentLosesAtMostTheFrameInProgress) {
         EXPECT_EQ(store.GetFloat("f"), stored == 0 ? 0.0f : static_cast<float>(stored) + 0.5f);
         EXPECT_EQ(store.GetString("s"), stored == 0 ? "" : std::to_string(stored));
     }
-    // Rounds killed before their first flush prove nothing; most must have got going.
-    EXPECT_GT(framesReported, 10);
 }
 
 } // namespace
