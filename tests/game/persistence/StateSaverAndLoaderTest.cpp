@@ -216,6 +216,25 @@ TEST_F(SaverTest, TheFirstVisitOrdersByHeightAndSettlesTheAreasItems) {
     table->OnObjectPlaced.Remove(this, 1);
 }
 
+// The crown the wedding hall takes from the boutique is fixed on a head and goes on no area: the
+// room settling its areas after its file is applied leaves it there.
+TEST_F(SaverTest, SettlingTheAreasLeavesAnItemThatGoesOnNoAreaWhereItWasPut) {
+    MyLevelData data = SceneRecord();
+    data.arrayOfStructure[kCup].parentIndex = kTablePoint0;
+    data.arrayOfPositionsX[kCup] = 0.0f;
+    data.arrayOfPositionsY[kCup] = 0.0f;
+    Write(data);
+    Interactable& crown = MakeItem("Crown", {0.0f, 0.0f}, 9, {0.5f, 0.5f});
+    crown.gameObject().SetParent(table->arrayOfPoints[1].get(), false);
+    crown.transform().setLocalPosition(glm::vec3(0.0f));
+
+    Begin();
+    Run(2.0f);
+    EXPECT_EQ(cup->gameObject().parent(), table->arrayOfPoints[0].get());
+    EXPECT_EQ(crown.gameObject().parent(), table->arrayOfPoints[1].get());
+    EXPECT_NEAR(crown.transform().position().y, table->arrayOfPoints[1]->transform().position().y, 1e-4);
+}
+
 TEST_F(SaverTest, EnteringARoomForgetsALidLeftOffInTheRoomLeft) {
     GameManager::lidOff = true;
     GameManager::pourDrink = true;
