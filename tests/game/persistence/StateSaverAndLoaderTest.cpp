@@ -26,7 +26,17 @@ namespace {
 using engine::LogCapture;
 using engine::LogLevel;
 
-class SaverTest : public SaverRoomFixture {};
+class SaverTest : public SaverRoomFixture {
+protected:
+    // The room as built, but the cup saved on the table's first point.
+    MyLevelData CupOnTheTable() const {
+        MyLevelData data = SceneRecord();
+        data.arrayOfStructure[kCup].parentIndex = kTablePoint0;
+        data.arrayOfPositionsX[kCup] = 0.0f;
+        data.arrayOfPositionsY[kCup] = 0.0f;
+        return data;
+    }
+};
 
 // Leaving with the cupboard open still saves its contents as locked, since the room always opens
 // with its cupboards closed; the rest of the record mirrors the room.
@@ -112,10 +122,7 @@ TEST_F(SaverTest, ADestroyedTrackedObjectKeepsAValidSlot) {
 }
 
 TEST_F(SaverTest, LoadingWaitsASecondThenRestoresTheSavedRoom) {
-    MyLevelData data = SceneRecord();
-    data.arrayOfStructure[kCup].parentIndex = kTablePoint0;
-    data.arrayOfPositionsX[kCup] = 0.0f;
-    data.arrayOfPositionsY[kCup] = 0.0f;
+    MyLevelData data = CupOnTheTable();
     data.arrayOfActiveStatus[kBall] = false;
     // The mug was taken out of the cupboard and left on the floor.
     data.arrayOfStructure[kMug].parentIndex = -1;
@@ -219,10 +226,7 @@ TEST_F(SaverTest, TheFirstVisitOrdersByHeightAndSettlesTheAreasItems) {
 // The crown the wedding hall takes from the boutique is fixed on a head and goes on no area: the
 // room settling its areas after its file is applied leaves it there.
 TEST_F(SaverTest, SettlingTheAreasLeavesAnItemThatGoesOnNoAreaWhereItWasPut) {
-    MyLevelData data = SceneRecord();
-    data.arrayOfStructure[kCup].parentIndex = kTablePoint0;
-    data.arrayOfPositionsX[kCup] = 0.0f;
-    data.arrayOfPositionsY[kCup] = 0.0f;
+    MyLevelData data = CupOnTheTable();
     Write(data);
     Interactable& crown = MakeItem("Crown", {0.0f, 0.0f}, 9, {0.5f, 0.5f});
     crown.gameObject().SetParent(table->arrayOfPoints[1].get(), false);
@@ -362,10 +366,7 @@ TEST_F(SaverTest, LeavingWhileCarryingLetsGoFirst) {
 
 // Left (or closed) before its file was applied: the file still holds the room, and is kept.
 TEST_F(SaverTest, LeavingBeforeTheFileIsAppliedKeepsTheFile) {
-    MyLevelData data = SceneRecord();
-    data.arrayOfStructure[kCup].parentIndex = kTablePoint0;
-    data.arrayOfPositionsX[kCup] = 0.0f;
-    data.arrayOfPositionsY[kCup] = 0.0f;
+    MyLevelData data = CupOnTheTable();
     Write(data);
     const std::vector<std::uint8_t> before = Bytes(RoomFile());
     Begin();
