@@ -137,14 +137,7 @@ void StateSaverAndLoader::RefreshAreas() {
             continue;
         }
         for (Interactable* item : area->gameObject().GetComponentsInChildren<Interactable>(false)) {
-            // An item that goes on no area was put where it is by the room itself (the crown carried
-            // from the boutique, fixed on a head): dropped again it could only fall to the floor.
-            const bool goesSomewhere =
-                std::any_of(item->arrayOfAreasToCollideWith.begin(), item->arrayOfAreasToCollideWith.end(),
-                            [](const auto& accepted) { return static_cast<bool>(accepted); });
-            if (goesSomewhere) {
-                item->InteractedWith();
-            }
+            item->InteractedWith();
         }
     }
 }

@@ -224,7 +224,7 @@ TEST_F(SaverTest, TheFirstVisitOrdersByHeightAndSettlesTheAreasItems) {
 }
 
 // The crown the wedding hall takes from the boutique is fixed on a head and goes on no area: the
-// room settling its areas after its file is applied leaves it there.
+// room settling its areas after its file is applied keeps it on its point.
 TEST_F(SaverTest, SettlingTheAreasLeavesAnItemThatGoesOnNoAreaWhereItWasPut) {
     MyLevelData data = CupOnTheTable();
     Write(data);
