@@ -8,6 +8,7 @@
 #include "engine/driver/Driver.h"
 #include "engine/driver/ScriptParser.h"
 #include "engine/tween/Tweens.h"
+#include "game/persistence/StateSaverAndLoader.h"
 #include "game/shell/HeadlessScene.h"
 
 #include <algorithm>
@@ -65,7 +66,9 @@ inline void ReportFrames(benchmark::State& state, std::vector<double>& frameMs, 
 // Each iteration opens the room, plays `setUp`, then times `frames` frames one by one; `check` (run
 // untimed after them) exits the program when the timed frames were not the busy ones they should be.
 // Reports the median and 95th percentile frame in ms, the share of timed frames in which a tween ran,
-// and the heap allocations per timed frame.
+// and the heap allocations per timed frame: of all of them, and of the frames in which the room did
+// not save itself (a room still for 3 s after a change writes its file: an event, not a frame's
+// work), with the number of those saves.
 template <class Check>
 void TimeRoomFrames(benchmark::State& state, const std::string& scene, const std::string& label,
                     const char* setUp, int frames, Check check) {
@@ -73,23 +76,33 @@ void TimeRoomFrames(benchmark::State& state, const std::string& scene, const std
     // Grown before timing, so that the only allocations counted are the room's own.
     frameMs.reserve(static_cast<std::size_t>(state.max_iterations) * static_cast<std::size_t>(frames));
     long long allocated = 0;
+    long long allocatedOutsideSaves = 0;
     long long timedFrames = 0;
     long long tweenFrames = 0;
+    long long saveFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto room = OpenRealRoom(scene, label);
         PlayScript(room->world(), setUp, label);
         state.ResumeTiming();
         auto& tweens = room->world().service<engine::Tweens>();
-        const long long before = allocations.load();
+        const game::StateSaverAndLoader* saver = game::StateSaverAndLoader::instance.get();
         for (int i = 0; i < frames; ++i) {
+            const int savesBefore = saver ? saver->autoSaves() : 0;
+            const long long before = allocations.load();
             const auto start = std::chrono::steady_clock::now();
             room->world().Step(kFrame);
             const auto end = std::chrono::steady_clock::now();
+            const long long made = allocations.load() - before;
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             tweenFrames += tweens.activeCount() > 0 ? 1 : 0;
+            allocated += made;
+            if (saver && saver->autoSaves() != savesBefore) {
+                ++saveFrames;
+            } else {
+                allocatedOutsideSaves += made;
+            }
         }
-        allocated += allocations.load() - before;
         timedFrames += frames;
         state.PauseTiming();
         check(room->world());
@@ -99,6 +112,9 @@ void TimeRoomFrames(benchmark::State& state, const std::string& scene, const std
     ReportFrames(state, frameMs, allocated);
     state.counters["tween_frames_pct"] =
         100.0 * static_cast<double>(tweenFrames) / static_cast<double>(timedFrames);
+    state.counters["room_saves"] = static_cast<double>(saveFrames);
+    state.counters["allocs_per_frame_outside_saves"] =
+        static_cast<double>(allocatedOutsideSaves) / static_cast<double>(timedFrames - saveFrames);
 }
 
 } // namespace bench

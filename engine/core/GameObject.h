@@ -110,6 +110,25 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    // `f(T&)` for each component GetComponentsInChildren would list, in its order, without building
+    // the list (for calls made while the game plays). `f` must not add or remove objects or components.
+    template <class T, class F> void ForEachComponentInChildren(bool includeInactive, F&& f) const {
+        if (!includeInactive && !activeInHierarchy_) {
+            return;
+        }
+        for (const auto& c : components_) {
+            if (!c->isDestroying()) {
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    f(*t);
+                }
+            }
+        }
+        for (const auto& child : children_) {
+            if (!child->isDestroying()) {
+                child->template ForEachComponentInChildren<T>(includeInactive, f);
+            }
+        }
+    }
     template <class T> T* GetComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parent_) {
             if (T* t = o->GetComponent<T>()) {

@@ -75,9 +75,8 @@ void ParticleSystem::Play(bool withChildren) {
         PlayOne();
         return;
     }
-    for (ParticleSystem* s : gameObject().GetComponentsInChildren<ParticleSystem>(false)) {
-        s->PlayOne();
-    }
+    // Effects are set off while the game plays (a clip's event, a tap): nothing is allocated.
+    gameObject().ForEachComponentInChildren<ParticleSystem>(false, [](ParticleSystem& s) { s.PlayOne(); });
 }
 
 void ParticleSystem::Stop(bool clear, bool withChildren) {
@@ -92,9 +91,7 @@ void ParticleSystem::Stop(bool clear, bool withChildren) {
         stop(*this);
         return;
     }
-    for (ParticleSystem* s : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
-        stop(*s);
-    }
+    gameObject().ForEachComponentInChildren<ParticleSystem>(true, stop);
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -102,9 +99,8 @@ void ParticleSystem::Clear(bool withChildren) {
         particles_.clear();
         return;
     }
-    for (ParticleSystem* s : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
-        s->particles_.clear();
-    }
+    gameObject().ForEachComponentInChildren<ParticleSystem>(true,
+                                                            [](ParticleSystem& s) { s.particles_.clear(); });
 }
 
 void ParticleSystem::Simulate(float dt) {

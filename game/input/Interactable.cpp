@@ -344,18 +344,27 @@ bool Interactable::SettleOn(const DropTarget& target, bool below) {
 }
 
 int Interactable::OwnPointIndex(bool onlyEnabledArea) const {
+    return PointIndexOnArea(onlyEnabledArea, false);
+}
+
+int Interactable::PointIndexOnArea(bool onlyEnabledArea, bool anyArea) const {
     const engine::GameObject* point = gameObject().parent();
     const engine::GameObject* areaObject = point ? point->parent() : nullptr;
     const auto* area = areaObject ? areaObject->GetComponent<PlacingObjectData>() : nullptr;
     const auto* collider = areaObject ? areaObject->GetComponent<engine::Collider2D>() : nullptr;
     if (!area || (onlyEnabledArea && !area->enabled()) || !collider ||
-        std::none_of(arrayOfAreasToCollideWith.begin(), arrayOfAreasToCollideWith.end(),
-                     [collider](const auto& accepted) { return accepted.get() == collider; })) {
+        (!anyArea && std::none_of(arrayOfAreasToCollideWith.begin(), arrayOfAreasToCollideWith.end(),
+                                  [collider](const auto& accepted) { return accepted.get() == collider; }))) {
         return -1;
     }
     const auto n = std::find_if(area->arrayOfPoints.begin(), area->arrayOfPoints.end(),
                                 [point](const auto& p) { return p.get() == point; });
     return n == area->arrayOfPoints.end() ? -1 : static_cast<int>(n - area->arrayOfPoints.begin());
+}
+
+bool Interactable::GoesOnNoArea() const {
+    return std::none_of(arrayOfAreasToCollideWith.begin(), arrayOfAreasToCollideWith.end(),
+                        [](const auto& accepted) { return static_cast<bool>(accepted); });
 }
 
 void Interactable::InteractedWith() {
@@ -370,6 +379,12 @@ void Interactable::InteractedWith() {
     // happens to meet first does not matter (a plate of food on a table meets the table's area
     // too), and neither does an area that takes no drops just now (a closed cupboard's shelf).
     if (const int n = OwnPointIndex(); n >= 0) {
+        SnapToPointNear(*gameObject().parent()->parent()->GetComponent<PlacingObjectData>(), n);
+        return;
+    }
+    // An item that goes on no area at all was fixed where it is (a crown put on a head for good):
+    // on a point it stays, following that point, instead of falling to the floor below.
+    if (const int n = GoesOnNoArea() ? PointIndexOnArea(true, true) : -1; n >= 0) {
         SnapToPointNear(*gameObject().parent()->parent()->GetComponent<PlacingObjectData>(), n);
         return;
     }

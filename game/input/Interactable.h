@@ -128,6 +128,10 @@ private:
     // whose completion raises the placed event.
     engine::Tween MoveOntoPoint(PlacingObjectData& area, engine::GameObject& point);
     void ShrinkAndReset();
+    // OwnPointIndex, with `anyArea` counting the point whichever area it belongs to.
+    int PointIndexOnArea(bool onlyEnabledArea, bool anyArea) const;
+    // Every entry of arrayOfAreasToCollideWith is empty: the item may be put on no area.
+    bool GoesOnNoArea() const;
 
     std::optional<Home> home_;
     std::string initSortingLayer_ = "Default";

@@ -536,40 +536,41 @@ nrbf::Status MyLevelData::CheckValues(const RoomPropLimits& limits) const {
 }
 
 std::vector<std::string> MyLevelData::KeepWithinLimits(const RoomPropLimits& limits) {
+    // Every save passes here: an entry's name is made only for a value that had to change.
     std::vector<std::string> changed;
-    auto keep = [&](float& value, float limit, float fallback, const std::string& name) {
+    auto keep = [&](float& value, float limit, float fallback, auto&& name) {
         if (std::string problem = FloatProblem(value, limit); !problem.empty()) {
             const float kept = std::isfinite(value) ? std::clamp(value, -limit, limit) : fallback;
-            changed.push_back(name + problem + "; saved as " + Number(kept));
+            changed.push_back(name() + problem + "; saved as " + Number(kept));
             value = kept;
         }
     };
     for (const FloatRule& rule : kFloatRules) {
         std::vector<float>& values = this->*rule.values;
         for (std::size_t i = 0; i < values.size(); ++i) {
-            keep(values[i], rule.limit, rule.fallback, Entry(memberNames[rule.member], i));
+            keep(values[i], rule.limit, rule.fallback, [&] { return Entry(memberNames[rule.member], i); });
         }
     }
-    keep(CameraX, kPositionLimit, 0.0f, "CameraX");
-    auto clampInt = [&](std::int32_t& value, std::int32_t low, std::int32_t high, const std::string& name) {
+    keep(CameraX, kPositionLimit, 0.0f, [] { return std::string("CameraX"); });
+    auto clampInt = [&](std::int32_t& value, std::int32_t low, std::int32_t high, std::size_t member,
+                        std::size_t i) {
         if (value < low || value > high) {
             const std::int32_t kept = std::clamp(value, low, high);
-            changed.push_back(name + " is " + std::to_string(value) + "; saved as " + std::to_string(kept));
+            changed.push_back(Entry(memberNames[member], i) + " is " + std::to_string(value) + "; saved as " +
+                              std::to_string(kept));
             value = kept;
         }
     };
     for (std::size_t i = 0; i < arrayOfBaseSortingOrder.size(); ++i) {
-        clampInt(arrayOfBaseSortingOrder[i], -kSortingOrderLimit, kSortingOrderLimit,
-                 Entry(memberNames[4], i));
+        clampInt(arrayOfBaseSortingOrder[i], -kSortingOrderLimit, kSortingOrderLimit, 4, i);
     }
     for (std::size_t j = 0; j < std::min(limits.dispenserPools.size(), arrayOfGeneratorObjectUsed.size());
          ++j) {
-        clampInt(arrayOfGeneratorObjectUsed[j], 0, DispenserMost(limits, j), Entry(memberNames[8], j));
+        clampInt(arrayOfGeneratorObjectUsed[j], 0, DispenserMost(limits, j), 8, j);
     }
     for (std::size_t j = 0;
          j < std::min(limits.stateChangerSteps.size(), arrayOfStateChangerObjectsUsed.size()); ++j) {
-        clampInt(arrayOfStateChangerObjectsUsed[j], 0, StateChangerMost(limits, j),
-                 Entry(memberNames[10], j));
+        clampInt(arrayOfStateChangerObjectsUsed[j], 0, StateChangerMost(limits, j), 10, j);
     }
     return changed;
 }

@@ -98,4 +98,14 @@ TEST_F(FindTest, ComponentsInChildrenSelfFirstDepthFirst) {
     EXPECT_EQ(lamp->GetComponents<engine::Behaviour>().size(), 2u) << "a renderer is a behaviour too";
 }
 
+// The visit without a list goes the same way, inactive objects skipped unless asked for.
+TEST_F(FindTest, EachComponentInChildrenInTheSameOrder) {
+    for (const bool includeInactive : {false, true}) {
+        std::vector<std::string> visited;
+        room->ForEachComponentInChildren<Probe>(includeInactive,
+                                                [&](Probe& p) { visited.push_back(p.label); });
+        EXPECT_EQ(visited, Labels(room->GetComponentsInChildren<Probe>(includeInactive))) << includeInactive;
+    }
+}
+
 } // namespace

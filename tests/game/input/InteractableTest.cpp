@@ -527,6 +527,39 @@ TEST_F(DropTest, AnItemOnAnAreaThatTakesNoDropsStaysOnItsPoint) {
     EXPECT_EQ(placed, (std::vector<engine::GameObject*>{Point(*table, 2)}));
 }
 
+// A crown put on a head for good goes on no area any more (its list's entries are emptied). Settled
+// again where it is, as a room settles what sits on its seats, it stays on the head's point and
+// follows it as the head moves, instead of falling to the floor below.
+TEST_F(DropTest, AnItemFixedOnAPointStaysOnItAndFollowsIt) {
+    Interactable& crown = MakeItem("Crown", {1.0f, -1.0f}, 3, {0.5f, 0.5f}, Point(*table, 2));
+    Accept(crown, *table);
+    for (auto& accepted : crown.arrayOfAreasToCollideWith) {
+        accepted.reset();
+    }
+    crown.isAllowToDrag = false;
+    Begin();
+    crown.InteractedWith();
+    table->gameObject().transform().setPosition({0.0f, 1.0f, 0.0f}); // the head is carried meanwhile
+    Run(0.6f);
+    EXPECT_EQ(crown.gameObject().parent(), Point(*table, 2));
+    EXPECT_NEAR(At(crown).x, Point(*table, 2)->transform().position().x, 1e-4f);
+    EXPECT_NEAR(At(crown).y, 1.0f, 1e-4f);
+    EXPECT_EQ(crown.GetLowesetSortingOrder(), 20);
+    EXPECT_EQ(placed, (std::vector<engine::GameObject*>{Point(*table, 2)}));
+}
+
+// The same item off any point has nothing to stay on: it goes down to the floor.
+TEST_F(DropTest, AnItemThatGoesOnNoAreaOffAPointFallsToTheFloor) {
+    Interactable& crown = MakeItem("Crown", {1.0f, -1.0f}, 3, {0.5f, 0.5f});
+    crown.arrayOfAreasToCollideWith.emplace_back();
+    Begin();
+    crown.InteractedWith();
+    Run(0.6f);
+    EXPECT_EQ(crown.gameObject().parent(), nullptr);
+    EXPECT_NEAR(At(crown).y, -3.0f, 1e-4f);
+    EXPECT_TRUE(placed.empty());
+}
+
 // The move onto a point follows the point: one that moves meanwhile (a face as its character sits
 // down) still ends with the item on it.
 TEST_F(DropTest, TheMoveOntoAPointFollowsAPointThatMoves) {

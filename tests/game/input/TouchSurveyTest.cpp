@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedSpriteMesh.h"
@@ -134,13 +135,28 @@ bool Differs(const std::map<std::string, std::string>& a, const std::map<std::st
 }
 
 constexpr int kAnswerFrames = 6; // 100 ms
-const std::string kRoom = "7. Dining Room Scene";
+constexpr int kLeastTouchPixels = 48;
 
-// The real dining room, loaded from its scene file as the game loads it, at 1280x720, settled past
-// its restore step, with the camera where a child looking at `cameraX` would have scrolled it.
+// A room surveyed: its scene, how far its camera scrolls either way, and the stored progress it is
+// opened with (free play, where every thing of the room can be touched).
+struct SurveyedRoom {
+    std::string scene;
+    float cameraLimit;
+    std::string activityDoneKey; // set to 1 before the room opens; empty for none
+
+    friend void PrintTo(const SurveyedRoom& r, std::ostream* os) { *os << r.scene; }
+};
+
+// The real room, loaded from its scene file as the game loads it, at 1280x720, settled past its
+// restore step, with the camera where a child looking at `cameraX` would have scrolled it.
 class RealRoom : public HeadlessScene {
 public:
-    explicit RealRoom(float cameraX) : HeadlessScene(kRoom, {1280, 720}) {
+    RealRoom(const SurveyedRoom& room, float cameraX)
+        : HeadlessScene(room.scene, {1280, 720}, [&room](engine::World& world) {
+              if (!room.activityDoneKey.empty()) {
+                  world.service<engine::Prefs>().SetInt(room.activityDoneKey, 1);
+              }
+          }) {
         Frames(100);
         if (CameraController* cc = CameraController::instance.get()) {
             cc->ScrollBy(cameraX - world().mainCamera()->transform().position().x);
@@ -149,17 +165,20 @@ public:
     }
 };
 
-float CameraFor(const engine::Bounds& area) {
-    return std::clamp(area.center.x, -8.4f, 8.4f);
-}
+class TouchAnswerTest : public ::testing::TestWithParam<SurveyedRoom> {};
 
 // Table-driven over every touchable thing the survey finds in the room (items, props, buttons, the
-// cupboards' doors): a tap on it, where the finger reaches it among its neighbours, must change
-// something seen and something heard within six frames, compared with the same room left alone.
-TEST(TouchAnswerTest, EveryTouchableThingOfTheDiningRoomAnswersWithinSixFrames) {
+// cupboards' doors): where the camera shows it, it is at least 48 px to a finger on its own, and a
+// tap on it, where the finger reaches it among its neighbours, changes something seen and something
+// heard within six frames, compared with the same room left alone.
+TEST_P(TouchAnswerTest, EveryTouchableThingAnswersWithinSixFrames) {
+    const SurveyedRoom& room = GetParam();
+    auto cameraFor = [&room](const engine::Bounds& area) {
+        return std::clamp(area.center.x, -room.cameraLimit, room.cameraLimit);
+    };
     std::vector<TouchSurvey::Target> targets;
     {
-        RealRoom survey(0.0f);
+        RealRoom survey(room, 0.0f);
         ASSERT_TRUE(survey.loaded());
         for (const TouchSurvey::Target& t : TouchSurvey::Find(survey.world())) {
             targets.push_back(t);
@@ -171,23 +190,25 @@ TEST(TouchAnswerTest, EveryTouchableThingOfTheDiningRoomAnswersWithinSixFrames) 
     int checked = 0;
     for (const TouchSurvey::Target& target : targets) {
         SCOPED_TRACE(std::string(TouchSurvey::KindName(target.kind)) + " " + target.path);
-        const float cameraX = CameraFor(target.area);
+        const float cameraX = cameraFor(target.area);
         if (!quiet.count(cameraX)) {
-            RealRoom alone(cameraX);
+            RealRoom alone(room, cameraX);
             std::vector<Snapshot>& frames = quiet[cameraX];
             for (int f = 0; f <= kAnswerFrames; ++f) {
                 alone.Frames(1);
                 frames.push_back(Look(alone.world()));
             }
         }
-        RealRoom room(cameraX);
-        engine::World& world = room.world();
+        RealRoom here(room, cameraX);
+        engine::World& world = here.world();
         // The same target in this room, where the camera now shows it.
-        const std::vector<TouchSurvey::Target> here = TouchSurvey::Find(world);
-        const auto same = std::find_if(here.begin(), here.end(), [&](const TouchSurvey::Target& t) {
+        const std::vector<TouchSurvey::Target> found = TouchSurvey::Find(world);
+        const auto same = std::find_if(found.begin(), found.end(), [&](const TouchSurvey::Target& t) {
             return t.kind == target.kind && t.path == target.path;
         });
-        ASSERT_NE(same, here.end());
+        ASSERT_NE(same, found.end());
+        EXPECT_GE(TouchSurvey::Measure(world, *same, true).fit, kLeastTouchPixels)
+            << "too small for a finger";
         const TouchSurvey::Area area = TouchSurvey::Measure(world, *same, false);
         ASSERT_GT(area.fit, 0) << "no point of the screen reaches it";
         world.input().Push({engine::InputEvent::Kind::FingerDown, 0, area.centre, true});
@@ -197,7 +218,7 @@ TEST(TouchAnswerTest, EveryTouchableThingOfTheDiningRoomAnswersWithinSixFrames) 
             if (f == 1) {
                 world.input().Push({engine::InputEvent::Kind::FingerUp, 0, area.centre, true});
             }
-            room.Frames(1);
+            here.Frames(1);
             const Snapshot now = Look(world);
             seen = seen || Differs(now.seen, quiet[cameraX][f].seen);
             heard = heard || Differs(now.heard, quiet[cameraX][f].heard);
@@ -208,6 +229,16 @@ TEST(TouchAnswerTest, EveryTouchableThingOfTheDiningRoomAnswersWithinSixFrames) 
     }
     EXPECT_EQ(checked, static_cast<int>(targets.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rooms, TouchAnswerTest,
+                         ::testing::Values(SurveyedRoom{"7. Dining Room Scene", 8.4f, ""},
+                                           SurveyedRoom{"8. Wedding Scene", 8.4f,
+                                                        "8. Wedding SceneActivityNotComplete"}),
+                         [](const auto& info) {
+                             std::string name = info.param.scene.substr(info.param.scene.find(' ') + 1);
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
 
 } // namespace
 } // namespace game::test

@@ -18,7 +18,10 @@ parts and does two things by walking the finished tree, prefab copies included:
   "//link": true is tracked for its parent links although it is no area, point or hold point (a
   coin slot that items are put into by code); one with "//store": true keeps the state of its
   switch and state changer in the persistent store itself (the water lever), so they are left out
-  of the saver's lists; an area with "//refresh": false keeps its parent links but is left out of
+  of the saver's lists; a state changer with "//replay": false plays a clip that ends where it began
+  (the wedding hall's fire crackers, a camera's flash), so its taps leave nothing to put back and a
+  restore must not play them again: it is left out of the saver's list; an area with "//refresh":
+  false keeps its parent links but is left out of
   the areas whose items settle again after a restore (the gift box's lid place, which only opens
   once a gift is back in the box).
 
@@ -54,7 +57,7 @@ def inline(entry):
     """The entry with prefab copies written out (for reading only: names, components, groups)."""
     if "prefab" in entry:
         root = inline(strip_ids(copy.deepcopy(load_prefab(entry["prefab"]))))
-        for key in ("name", "id", "//group", "//save", "//store", "//refresh", "active"):
+        for key in ("name", "id", "//group", "//save", "//store", "//replay", "//refresh", "active"):
             if key in entry:
                 root[key] = entry[key]
         root["components"] = root.get("components", []) + entry.get("components", [])
@@ -136,7 +139,7 @@ def saver_lists(inlined, refs, parents):
             add(generators, ref)
         if "SwitcherObject" in types and not entry.get("//store"):
             add(switchers, ref)
-        if "StateChangerObject" in types and not entry.get("//store"):
+        if "StateChangerObject" in types and not entry.get("//store") and entry.get("//replay", True):
             add(changers, ref)
         child_in_character = in_character or "CharacterManager" in types
         for child in entry.get("children", []):

@@ -260,7 +260,7 @@ def vending_machine():
 
 def loose_coins():
     on_table = [(12.45, TABLE_TOP_Y), (12.8, TABLE_TOP_Y)]
-    on_floor = [(11.25, -3.35), (12.75, -3.3), (13.95, -3.75), (15.95, -3.7)]
+    on_floor = [(11.25, -3.35), (12.75, -3.3), (13.95, -3.75), (15.3, -3.7)]
     out = []
     for i, (x, y) in enumerate(on_table + on_floor, 1):
         order = common.floor_order(y)

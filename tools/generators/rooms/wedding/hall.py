@@ -41,8 +41,10 @@ def couch():
 
 
 def stool(name, x, children=()):
-    place = common.area("Cushion", [0, STOOL_TOP], [1.6, 1.2], [[0, 0]], common.ON_FURNITURE, group="panda_places",
-                        offset=[0, 0.3], sounds=("sounds/sparkle.wav",),
+    # The panda is carried by its middle, so where it is let go over the cushion its feet are lower
+    # still: the place reaches from above the cushion down the stool's leg to the floor.
+    place = common.area("Cushion", [0, STOOL_TOP], [1.8, 2.4], [[0, 0]], common.ON_FURNITURE, group="panda_places",
+                        offset=[0, -0.5], sounds=("sounds/sparkle.wav",),
                         extra_components=[{"type": "PandaCheck", "fields": {"taskNumber": 1}}],
                         point_children={0: list(children)} if children else None)
     return {"name": name, "position": [x, FLOOR],

@@ -49,7 +49,8 @@ def burst(group, i):
 
 
 def fire_crackers():
-    """The box: its clips call the animation events (AnimationScript) at set times."""
+    """The box: its clips call the animation events (AnimationScript) at set times. A tap sets it off
+    once and it ends ready again, so the room's file does not keep its taps ("//replay")."""
     sounds = {f"fireCrackerAudio{g + 1}": [f"{CRACKER_PATH}/Bursts/Burst {g + 1}.{i + 1}" for i in range(2)]
               for g in range(GROUPS)}
     effects = {f"firePS{g + 1}": [f"{CRACKER_PATH}/Bursts/Burst {g + 1}.{i + 1}" for i in range(2)] for g in range(GROUPS)}
@@ -59,7 +60,7 @@ def fire_crackers():
                            {"type": "Animator", "enabled": False, "fields": {"clips": ["animations/wedding/fuse_flicker.json"]}},
                            {"type": "AudioSource", "fields": {"clip": "sounds/fire_sizzle.ogg", "loop": True}}]}
     bursts = {"name": "Bursts", "children": [burst(g, i) for g in range(GROUPS) for i in range(2)]}
-    return {"name": "Fire Crackers", "position": [CRACKER_X, FLOOR], "scale": [CRACKER_SCALE, CRACKER_SCALE],
+    return {"name": "Fire Crackers", "position": [CRACKER_X, FLOOR], "scale": [CRACKER_SCALE, CRACKER_SCALE], "//replay": False,
             "components": [common.sprite(ART + "cracker_box.svg", common.FRONT_ORDER, pivot=[0.5, 0.0]),
                            common.box([2.2, 2.0], [0, 1.0]),
                            {"type": "Animator", "fields": {"clips": ["animations/wedding/cracker_idle.json",
@@ -92,7 +93,7 @@ def flash_player(idle, flash_clip):
 
 
 def photo_camera():
-    return {"name": "Photo Camera", "position": [CAMERA_X, FLOOR],
+    return {"name": "Photo Camera", "position": [CAMERA_X, FLOOR], "//replay": False,
             "components": [common.sprite(ART + "camera.svg", common.FRONT_ORDER, pivot=[0.5, 0.0]),
                            common.box([2.0, 3.0], [0, 1.5])] + flash_player("camera_idle", "camera_flash"),
             "children": [flash([0, 2.0], 1.0, 90)]}
@@ -100,7 +101,8 @@ def photo_camera():
 
 def screen_flash():
     """The flash over the whole view, under the main camera: the flash button sets it off."""
-    return {"name": "Photo Flash", "position": [0, 0, 10], "components": flash_player("flash_idle", "screen_flash"),
+    return {"name": "Photo Flash", "position": [0, 0, 10], "//replay": False,
+            "components": flash_player("flash_idle", "screen_flash"),
             "children": [flash([0, 0], 14, 95)]}
 
 
@@ -131,9 +133,9 @@ def gift_table():
             "children": [common.picture(ART + "cake_table.svg", common.FURNITURE_ORDER), top]}
 
 
-def balloon(colour, x, y):
+def balloon(colour, x, y, name=None):
     """A balloon tied to the wall: a tap makes it bob and sparkle with a squeak."""
-    name = f"Balloon {colour.title()}"
+    name = name or f"Balloon {colour.title()}"
     effect = common.sparkles("Balloon Sparkles", [0, 0.6], "#ffffff")
     return {"name": name, "position": [x, y],
             "components": [common.sprite(f"{ART}balloon_{colour}.svg", 20, pivot=[0.5, 0.0]), common.box([1.0, 1.4], [0, 1.9]),
@@ -141,8 +143,14 @@ def balloon(colour, x, y):
             "children": [effect]}
 
 
+BALLOONS = [("pink", -7.0, 1.6, None), ("purple", -3.2, 2.4, None), ("red", 3.2, 2.4, None), ("sky", 7.0, 1.6, None),
+            # over the gift table and over the cake table
+            ("sky", -11.4, 2.2, "Balloon Sky 2"), ("pink", 11.9, 2.2, "Balloon Pink 2")]
+BALLOON_PATHS = [f"/{name or f'Balloon {colour.title()}'}" for colour, _, _, name in BALLOONS]
+
+
 def balloons():
-    return [balloon("pink", -7.0, 1.6), balloon("purple", -3.2, 2.4), balloon("red", 3.2, 2.4), balloon("sky", 7.0, 1.6)]
+    return [balloon(colour, x, y, name) for colour, x, y, name in BALLOONS]
 
 
 def lamp(name, x):
