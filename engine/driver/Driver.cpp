@@ -14,6 +14,7 @@
 #include <limits>
 #include <ostream>
 #include <random>
+#include <sstream>
 
 namespace engine {
 
@@ -174,8 +175,24 @@ std::optional<glm::vec2> Driver::Resolve(const ScriptCommand& command, std::size
     auto p = targets_.ScreenPoint(command.targets.at(which), error);
     if (!p) {
         Fail(command, error);
+        return p;
+    }
+    if (!Reachable(*p, error)) {
+        Fail(command, "'" + command.targets.at(which).text + "' " + error);
+        return std::nullopt;
     }
     return p;
+}
+
+bool Driver::Reachable(glm::vec2 point, std::string& error) const {
+    const glm::vec2 screen = glm::vec2(world_.screenSize());
+    if (!onScreenOnly_ || (point.x >= 0.0f && point.y >= 0.0f && point.x < screen.x && point.y < screen.y)) {
+        return true;
+    }
+    std::ostringstream where;
+    where << "is off the screen, at px:" << point.x << "," << point.y << ": no finger touches there";
+    error = where.str();
+    return false;
 }
 
 bool Driver::Type(const ScriptCommand& command) {
@@ -203,6 +220,10 @@ bool Driver::Type(const ScriptCommand& command) {
         }
         auto key = ScriptParser::ParseTarget(keyText, error);
         auto point = key ? targets_.ScreenPoint(*key, error) : std::nullopt;
+        if (point && !Reachable(*point, error)) {
+            error = "'" + keyText + "' " + error;
+            point.reset();
+        }
         if (!point) {
             return Fail(command, "typing \"" + text + "\": " + error);
         }
@@ -396,6 +417,9 @@ bool Driver::Execute(const ScriptCommand& c) {
         return Type(c);
     case Kind::Quit:
         ended_ = true;
+        return true;
+    case Kind::OnScreen:
+        onScreenOnly_ = true;
         return true;
     }
     return Fail(c, "unknown command");

@@ -78,8 +78,11 @@ private:
     bool Timing(const ScriptCommand& command);
     // Taps the key of each character of a dumped value, in order.
     bool Type(const ScriptCommand& command);
-    // The target's screen point now, or a failure message.
+    // The target's screen point now, or a failure message (also for a point off the screen, after
+    // `onscreen`).
     std::optional<glm::vec2> Resolve(const ScriptCommand& command, std::size_t which);
+    // Whether a finger could touch the point: always, until `onscreen`; then only on the screen.
+    bool Reachable(glm::vec2 point, std::string& error) const;
 
     World& world_;
     FrameStep step_;
@@ -96,6 +99,8 @@ private:
     std::clock_t timingProcessor_ = 0;
     bool ended_ = false;
     bool fingerDown_ = false;
+    // Off-screen points are allowed until a script asks otherwise: some carry an item past the edge.
+    bool onScreenOnly_ = false;
     glm::vec2 finger_{0.0f};
     long long framesStepped_ = 0;
 };

@@ -44,6 +44,7 @@ struct ScriptCommand {
         Timing,     // name: "start" or "stop"
         Quit,       //
         Type,       // name: object path or name; field; keys: a target with "{}" for each character
+        OnScreen,   // from here on, a touch whose point is off the screen fails the run
     };
 
     Kind kind = Kind::Quit;

@@ -484,6 +484,9 @@ std::optional<ScriptCommand> ScriptParser::ParseLine(std::string_view line, int 
     if (verb == "quit") {
         return noArguments(ScriptCommand::Kind::Quit);
     }
+    if (verb == "onscreen") {
+        return noArguments(ScriptCommand::Kind::OnScreen);
+    }
     if (verb == "type") {
         if (argc != 3) {
             return fail("type takes PATH FIELD KEYS (quote a path or keys that have spaces)");

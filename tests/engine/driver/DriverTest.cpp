@@ -266,6 +266,37 @@ TEST_F(DriverTest, FingerMisuseIsAFailure) {
     EXPECT_NE(err.str().find("already down"), std::string::npos);
 }
 
+TEST_F(DriverTest, AfterOnscreenATouchOffTheScreenFailsBeforeTheFingerGoesDown) {
+    // Until a script asks, a point past the edge is touched like any other.
+    ASSERT_EQ(Play("tap px:-5,10\n"), 0) << err.str();
+    EXPECT_EQ(log->Phase(TouchPhase::Began).size(), 1u);
+    // The screen is 1920x1080 pixels, 100 a unit around its centre; its far edges are outside it.
+    ASSERT_EQ(Play("onscreen\ntap px:0,0\ntap px:1919,1079\ndrag px:10,10 px:1900,1000 0.1\n"), 0)
+        << err.str();
+    const char* offScreen[] = {
+        "tap px:-5,10\n",
+        "press 9.7,0\n",
+        "tap px:1920,10\n",
+        "drag px:10,10 px:10,1080\n",
+        "press px:10,10\nmove 0,5.5\n",
+    };
+    for (const char* script : offScreen) {
+        err.str("");
+        log->seen.clear();
+        EXPECT_EQ(Play(script), 1) << script;
+        EXPECT_NE(err.str().find("is off the screen"), std::string::npos) << err.str();
+        // Nothing reached the game at the point no finger can touch.
+        for (const auto& touch : log->seen) {
+            EXPECT_TRUE(touch.position.x >= 0 && touch.position.x < 1920 && touch.position.y >= 0 &&
+                        touch.position.y < 1080)
+                << script;
+        }
+        if (driver->fingerDown()) {
+            ASSERT_EQ(Play("release\n"), 0);
+        }
+    }
+}
+
 TEST_F(DriverTest, WaitAndFramesAdvanceTheClock) {
     ASSERT_EQ(Play("wait 0.5\nframes 7\nwait 0\n"), 0);
     EXPECT_EQ(steps, 37);

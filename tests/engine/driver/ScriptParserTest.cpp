@@ -73,6 +73,7 @@ TEST(ScriptParser, CommandsReadTheirArguments) {
     EXPECT_EQ(One("quit").kind, Kind::Quit);
     EXPECT_EQ(One("timing start").kind, Kind::Timing);
     EXPECT_EQ(One("timing stop").name, "stop");
+    EXPECT_EQ(One("onscreen").kind, Kind::OnScreen);
 
     const ScriptCommand move = One("move /Room/Cake Box 0.3");
     EXPECT_EQ(move.targets.at(0).object, "/Room/Cake Box");

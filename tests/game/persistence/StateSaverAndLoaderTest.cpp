@@ -26,7 +26,17 @@ namespace {
 using engine::LogCapture;
 using engine::LogLevel;
 
-class SaverTest : public SaverRoomFixture {};
+class SaverTest : public SaverRoomFixture {
+protected:
+    // The room as built, but the cup saved on the table's first point.
+    MyLevelData CupOnTheTable() const {
+        MyLevelData data = SceneRecord();
+        data.arrayOfStructure[kCup].parentIndex = kTablePoint0;
+        data.arrayOfPositionsX[kCup] = 0.0f;
+        data.arrayOfPositionsY[kCup] = 0.0f;
+        return data;
+    }
+};
 
 // Leaving with the cupboard open still saves its contents as locked, since the room always opens
 // with its cupboards closed; the rest of the record mirrors the room.
@@ -112,10 +122,7 @@ TEST_F(SaverTest, ADestroyedTrackedObjectKeepsAValidSlot) {
 }
 
 TEST_F(SaverTest, LoadingWaitsASecondThenRestoresTheSavedRoom) {
-    MyLevelData data = SceneRecord();
-    data.arrayOfStructure[kCup].parentIndex = kTablePoint0;
-    data.arrayOfPositionsX[kCup] = 0.0f;
-    data.arrayOfPositionsY[kCup] = 0.0f;
+    MyLevelData data = CupOnTheTable();
     data.arrayOfActiveStatus[kBall] = false;
     // The mug was taken out of the cupboard and left on the floor.
     data.arrayOfStructure[kMug].parentIndex = -1;
@@ -214,6 +221,22 @@ TEST_F(SaverTest, TheFirstVisitOrdersByHeightAndSettlesTheAreasItems) {
     EXPECT_NEAR(cup->transform().localPosition().y, 0.0f, 1e-4);
     EXPECT_EQ(placed, (std::vector<engine::GameObject*>{table->arrayOfPoints[1].get()}));
     table->OnObjectPlaced.Remove(this, 1);
+}
+
+// The crown the wedding hall takes from the boutique is fixed on a head and goes on no area: the
+// room settling its areas after its file is applied keeps it on its point.
+TEST_F(SaverTest, SettlingTheAreasLeavesAnItemThatGoesOnNoAreaWhereItWasPut) {
+    MyLevelData data = CupOnTheTable();
+    Write(data);
+    Interactable& crown = MakeItem("Crown", {0.0f, 0.0f}, 9, {0.5f, 0.5f});
+    crown.gameObject().SetParent(table->arrayOfPoints[1].get(), false);
+    crown.transform().setLocalPosition(glm::vec3(0.0f));
+
+    Begin();
+    Run(2.0f);
+    EXPECT_EQ(cup->gameObject().parent(), table->arrayOfPoints[0].get());
+    EXPECT_EQ(crown.gameObject().parent(), table->arrayOfPoints[1].get());
+    EXPECT_NEAR(crown.transform().position().y, table->arrayOfPoints[1]->transform().position().y, 1e-4);
 }
 
 TEST_F(SaverTest, EnteringARoomForgetsALidLeftOffInTheRoomLeft) {
@@ -343,10 +366,7 @@ TEST_F(SaverTest, LeavingWhileCarryingLetsGoFirst) {
 
 // Left (or closed) before its file was applied: the file still holds the room, and is kept.
 TEST_F(SaverTest, LeavingBeforeTheFileIsAppliedKeepsTheFile) {
-    MyLevelData data = SceneRecord();
-    data.arrayOfStructure[kCup].parentIndex = kTablePoint0;
-    data.arrayOfPositionsX[kCup] = 0.0f;
-    data.arrayOfPositionsY[kCup] = 0.0f;
+    MyLevelData data = CupOnTheTable();
     Write(data);
     const std::vector<std::uint8_t> before = Bytes(RoomFile());
     Begin();
