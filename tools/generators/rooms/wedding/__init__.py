@@ -26,7 +26,8 @@ NEXT_BUTTON = party.NEXT_BUTTON
 def controller_components():
     fields = checklist.fields("/Main Camera/Checklist", len(TASKS))
     fields.update({"characterButton": CHARACTER_BUTTON, "nextButton": NEXT_BUTTON})
-    taps = [party.CRACKER_PATH, party.CAMERA_PATH, "/Left Lamp", "/Middle Lamp", "/Right Lamp"] + party.BALLOON_PATHS
+    taps = ([party.CRACKER_PATH, party.CAMERA_PATH, "/Left Lamp", "/Middle Lamp", "/Right Lamp"] + party.BALLOON_PATHS
+            + party.BORROWED_TAPS)
     return [{"type": "EnableDisableItems", "fields": {"dragObject": ["@items"], "characterObject": ["@characters"],
                                                       "tapObject": taps,
                                                       "buttons": [CHARACTER_BUTTON, party.FLASH_BUTTON]}},

@@ -182,6 +182,7 @@ def drink_items():
                 c["fields"]["arrayOfAreasToCollideWith"] = ["@cake_table", "@mouths"]
     for o, x in zip(out, (0.1, 0.6, 1.1, 1.5, 1.9)):
         o["position"] = [x, CAKE_TABLE_TOP]
+        o["//group"] = ["items"]  # held still with the hall's other items while the list comes in
     for o in out:
         for child in o.get("children", []):
             if child["name"].startswith("Juice Cap"):
@@ -203,9 +204,17 @@ def cake_table():
             "children": [common.picture(ART + "cake_table.svg", common.FURNITURE_ORDER), worktop, top] + drink_items()}
 
 
+# Tap props the dining room's parts bring along: held still with the hall's own while the list comes in.
+BORROWED_TAPS = ["/Cake Table/Juice Bottle 1/Juice Cap 1", "/Cake Table/Juice Bottle 2/Juice Cap 2",
+                 "/Music Cabinet/Music Player/Body"]
+
+
 def music():
     cabinet = entertainment.music_cabinet()
     cabinet["position"] = [10.6, entertainment.FURNITURE_BASE_Y]
+    for point in cabinet["children"][0]["children"]:
+        for disk in point.get("children", []):
+            disk["//group"] = ["items"]
     return cabinet
 
 
