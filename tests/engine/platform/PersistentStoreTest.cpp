@@ -483,12 +483,18 @@ TEST(PersistentStoreKill, KillAtAnyMomentLosesAtMostTheFrameInProgress) {
         ::close(pipeEnds[0]);
 
         // A kill before the first flush may leave no file, or the empty one SQLite had just made: the
-        // store says so about the empty one, and nothing else.
-        const bool empty = !std::filesystem::exists(file) || std::filesystem::file_size(file) == 0;
+        // store says so about the empty one, and nothing else. A kill while SQLite first sets the file up
+        // (its header, for the write-ahead log) leaves those pages half written beside their rollback
+        // journal: the next open rolls them back, and the file is empty again.
+        const auto isEmpty = [&file] {
+            return !std::filesystem::exists(file) || std::filesystem::file_size(file) == 0;
+        };
+        if (!isEmpty()) {
+            ASSERT_EQ(IntegrityCheck(file), "ok");
+        }
+        const bool empty = isEmpty();
         if (empty) {
             EXPECT_EQ(lastReported, 0);
-        } else {
-            ASSERT_EQ(IntegrityCheck(file), "ok");
         }
         const bool existed = std::filesystem::exists(file);
         LogCapture log;
