@@ -84,7 +84,10 @@ public:
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        CollectComponents(out);
+        auto add = [&out](T& t) {
+            out.push_back(&t);
+        };
+        ForEachOwnComponent<T>(add);
         return out;
     }
     // Depth-first, the object itself first; inactive objects are skipped unless includeInactive.
@@ -107,7 +110,7 @@ public:
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        ForEachComponentInChildren<T>(includeInactive, [&out](T& t) { out.push_back(&t); });
         return out;
     }
     // `f(T&)` for each component GetComponentsInChildren would list, in its order, without building
@@ -116,13 +119,7 @@ public:
         if (!includeInactive && !activeInHierarchy_) {
             return;
         }
-        for (const auto& c : components_) {
-            if (!c->isDestroying()) {
-                if (auto* t = dynamic_cast<T*>(c.get())) {
-                    f(*t);
-                }
-            }
-        }
+        ForEachOwnComponent<T>(f);
         for (const auto& child : children_) {
             if (!child->isDestroying()) {
                 child->template ForEachComponentInChildren<T>(includeInactive, f);
@@ -149,23 +146,12 @@ private:
     void MarkDestroying();
     void ComponentsChanged();
 
-    template <class T> void CollectComponents(std::vector<T*>& out) const {
+    template <class T, class F> void ForEachOwnComponent(F& f) const {
         for (const auto& c : components_) {
             if (!c->isDestroying()) {
                 if (auto* t = dynamic_cast<T*>(c.get())) {
-                    out.push_back(t);
+                    f(*t);
                 }
-            }
-        }
-    }
-    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_) {
-            return;
-        }
-        CollectComponents(out);
-        for (const auto& child : children_) {
-            if (!child->isDestroying()) {
-                child->CollectInChildren(out, includeInactive);
             }
         }
     }
