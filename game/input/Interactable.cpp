@@ -372,22 +372,18 @@ void Interactable::InteractedWith() {
     const glm::vec2 p{p3.x, p3.y};
     auto& physics = world().service<engine::PhysicsWorld>();
 
-    // Near the item: an accepting area with a free point, else the ground it stands on.
-    const auto near = physics.OverlapCircleAll(p, boundsArea * 0.25f);
     // An item dropped while it still sits on a point of an area it goes on (a room settling what
     // its scene or file put on points) stays on that point. Whichever accepting area the circle
     // happens to meet first does not matter (a plate of food on a table meets the table's area
     // too), and neither does an area that takes no drops just now (a closed cupboard's shelf).
-    if (const int n = OwnPointIndex(); n >= 0) {
-        SnapToPointNear(*gameObject().parent()->parent()->GetComponent<PlacingObjectData>(), n);
-        return;
-    }
     // An item that goes on no area at all was fixed where it is (a crown put on a head for good):
-    // on a point it stays, following that point, instead of falling to the floor below.
-    if (const int n = GoesOnNoArea() ? PointIndexOnArea(true, true) : -1; n >= 0) {
+    // on a point it stays too, following that point, instead of falling to the floor below.
+    if (const int n = PointIndexOnArea(true, GoesOnNoArea()); n >= 0) {
         SnapToPointNear(*gameObject().parent()->parent()->GetComponent<PlacingObjectData>(), n);
         return;
     }
+    // Near the item: an accepting area with a free point, else the ground it stands on.
+    const auto near = physics.OverlapCircleAll(p, boundsArea * 0.25f);
     bool groundNear = false;
     if (DetectOnlyGroundWithinSomething) {
         groundNear = std::any_of(near.begin(), near.end(),
