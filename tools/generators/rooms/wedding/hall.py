@@ -21,10 +21,11 @@ MAN_DRESSES = [4, 2, 3, 5]
 
 
 def seat(name, x, handler, flag):
-    # A character is carried by its middle and let go where its root (at its hips) is: over the
-    # cushion, or a little in front of or above it.
-    entry = common.area(name, [x, SEAT_Y], [2.2, 2.0], [[0, 0]], common.SEATED_ORDER, group="seats",
-                        offset=[0, 0.0], sounds=("sounds/pop.wav",), clipToPlay=common.SIT_CLIP,
+    # A character is carried by its middle and let go where its root (at its hips) is: a child lets
+    # the body go over the cushion, so the hips are lower still — the seat reaches from above the
+    # cushion down the couch's front, and the two seats meet in the middle.
+    entry = common.area(name, [x, SEAT_Y], [2.4, 3.2], [[0, 0]], common.SEATED_ORDER, group="seats",
+                        offset=[0, -0.6], sounds=("sounds/pop.wav",), clipToPlay=common.SIT_CLIP,
                         extra_components=[{"type": handler, "fields": {"couch": "/Wedding Couch", flag: False}}])
     entry["//"] = "The seat's point is its first child: whoever sits on it is drawn at 0.7 a quarter second later."
     return entry
